@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -82,6 +83,38 @@ float Random::Range(float a, float b) {
 float Random::value() {
     constexpr uint32_t mask = 0x7FFFFF;  // 23 bits divide into [0, 1] exactly
     return static_cast<float>(Generator().Next() & mask) / static_cast<float>(mask);
+}
+
+Vector3 Random::insideUnitSphere() {
+    // Rejection keeps the density uniform; about half the draws are kept.
+    while (true) {
+        const Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.sqrMagnitude() <= 1.0f) {
+            return p;
+        }
+    }
+}
+
+Vector2 Random::insideUnitCircle() {
+    while (true) {
+        const Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (p.x * p.x + p.y * p.y <= 1.0f) {
+            return p;
+        }
+    }
+}
+
+Vector3 Random::onUnitSphere() {
+    // Too short a point has no reliable direction.
+    constexpr float minSqrMagnitude = 1e-4f;
+    while (true) {
+        const Vector3 p = insideUnitSphere();
+        const float sqr = p.sqrMagnitude();
+        if (sqr >= minSqrMagnitude) {
+            const float inverse = 1.0f / std::sqrt(sqr);
+            return Vector3(p.x * inverse, p.y * inverse, p.z * inverse);
+        }
+    }
 }
 
 SystemRandom::SystemRandom() : SystemRandom(Clock::TickCount32()) {}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -17,6 +20,10 @@ public:
     static float Range(float a, float b);
     // [0, 1], both ends included.
     static float value();
+    // Uniform over the ball or disc of radius 1, and over the sphere's surface.
+    static Vector3 insideUnitSphere();
+    static Vector2 insideUnitCircle();
+    static Vector3 onUnitSphere();
 };
 
 // The hub's generator: the subtractive generator of the .NET runtime, so a seed gives the

@@ -84,6 +84,23 @@ TEST(RandomRange, SameSeedRepeatsTheSequenceAndAnotherSeedDoesNot) {
     EXPECT_NE(draw(123), draw(124));
 }
 
+TEST(RandomRange, PointsFillTheUnitBallDiscAndSphere) {
+    Random::InitState(11);
+    bool sawNegativeZ = false;
+    bool sawPositiveZ = false;
+    for (int i = 0; i < drawCount; ++i) {
+        const engine::Vector3 inside = Random::insideUnitSphere();
+        ASSERT_LE(inside.sqrMagnitude(), 1.0f);
+        const engine::Vector2 disc = Random::insideUnitCircle();
+        ASSERT_LE(disc.x * disc.x + disc.y * disc.y, 1.0f);
+        const engine::Vector3 on = Random::onUnitSphere();
+        ASSERT_NEAR(on.sqrMagnitude(), 1.0f, 1e-5f);
+        sawNegativeZ = sawNegativeZ || on.z < -0.9f;
+        sawPositiveZ = sawPositiveZ || on.z > 0.9f;
+    }
+    EXPECT_TRUE(sawNegativeZ && sawPositiveZ);
+}
+
 // Sequences worked out step by step from the subtractive algorithm (seed array of 56,
 // 161803398, inext 0 and inextp 21), independently of this implementation.
 TEST(SystemRandomSequence, SeededSequencesMatchTheSubtractiveGenerator) {
