@@ -457,6 +457,9 @@ std::string FormatFloatingArg(double value, bool isFloat, const FormatSpec& spec
     case 'C':
         return FormatFixedDouble(value, 0, 2, true);
     default:
+        if (spec.precision > 0) {
+            return FormatGeneral(value, spec.precision);
+        }
         return isFloat ? FormatFloat(static_cast<float>(value)) : FormatDouble(value);
     }
 }

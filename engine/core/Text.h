@@ -56,7 +56,8 @@ std::string FormatD(int64_t value, int minDigits);
 std::string FormatGrouped(int64_t value);
 
 // Composite formatting: "{index[,alignment][:format]}" with "{{" and "}}" for braces.
-// Formats: D[n], N[n], F[n], G and "0,0" for numbers (D on a float is a FormatError);
+// Formats: D[n], N[n], F[n], G[n] and "0,0" for numbers (D on a float is a FormatError;
+// G[n] sets the significant digits of a float);
 // texts and bools ignore the format. An index without an argument is a FormatError.
 using FormatArg = std::variant<int64_t, double, float, std::string, bool>;
 std::string FormatArgs(std::string_view pattern, std::span<const FormatArg> args);

@@ -284,6 +284,7 @@ TEST(TextCompositeFormat, FillsPositionalItemsWithTheirFormats) {
     EXPECT_EQ(text::Format("{0:0,0}", 5), "05");
     EXPECT_EQ(text::Format("{0:F2}", 2.5f), "2.50");
     EXPECT_EQ(text::Format("{0} {1} {2}", 0.1f, 0.1, true), "0.1 0.1 True");
+    EXPECT_EQ(text::Format("{0:G3}", 1234.5), "1.23E+03");
     EXPECT_EQ(text::Format("{{{0}}}", 1), "{1}");
     EXPECT_EQ(text::Format("[{0,4}|{0,-4}]", 7), "[   7|7   ]");
     EXPECT_EQ(text::Format("{0:D2}", std::string("text ignores formats")), "text ignores formats");
