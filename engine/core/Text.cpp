@@ -401,22 +401,22 @@ std::string FormatGeneral(double value, int precision) {
 
 // ---- Composite formatting ----
 
-struct FormatSpec {
+struct FormatSpecifier {
     char kind = 0;     // 0 for the default text, 'D', 'N', 'F', 'G', or 'C' for "0,0"
     int precision = -1;
 };
 
-FormatSpec ReadFormatSpec(std::string_view format) {
-    FormatSpec spec;
+FormatSpecifier ReadFormatSpecifier(std::string_view format) {
+    FormatSpecifier specifier;
     if (format.empty()) {
-        return spec;
+        return specifier;
     }
     if (format == "0,0") {
-        spec.kind = 'C';
-        return spec;
+        specifier.kind = 'C';
+        return specifier;
     }
-    spec.kind = AsciiUpper(format.front());
-    if (spec.kind != 'D' && spec.kind != 'N' && spec.kind != 'F' && spec.kind != 'G') {
+    specifier.kind = AsciiUpper(format.front());
+    if (specifier.kind != 'D' && specifier.kind != 'N' && specifier.kind != 'F' && specifier.kind != 'G') {
         throw FormatError("Format specifier was invalid.");
     }
     const std::string_view digits = format.substr(1);
@@ -426,19 +426,19 @@ FormatSpec ReadFormatSpec(std::string_view format) {
         if (error != std::errc() || end != digits.data() + digits.size() || precision > 99) {
             throw FormatError("Format specifier was invalid.");
         }
-        spec.precision = precision;
+        specifier.precision = precision;
     }
-    return spec;
+    return specifier;
 }
 
-std::string FormatIntegerArg(int64_t value, const FormatSpec& spec) {
-    switch (spec.kind) {
+std::string FormatIntegerArg(int64_t value, const FormatSpecifier& specifier) {
+    switch (specifier.kind) {
     case 'D':
-        return FormatD(value, spec.precision < 0 ? 1 : spec.precision);
+        return FormatD(value, specifier.precision < 0 ? 1 : specifier.precision);
     case 'N':
-        return FormatN(value, spec.precision < 0 ? 2 : spec.precision);
+        return FormatN(value, specifier.precision < 0 ? 2 : specifier.precision);
     case 'F':
-        return FixedText(IntegerToDecimal(value), spec.precision < 0 ? 2 : spec.precision, 1, false);
+        return FixedText(IntegerToDecimal(value), specifier.precision < 0 ? 2 : specifier.precision, 1, false);
     case 'C':
         return FormatGrouped(value);
     default:
@@ -446,19 +446,19 @@ std::string FormatIntegerArg(int64_t value, const FormatSpec& spec) {
     }
 }
 
-std::string FormatFloatingArg(double value, bool isFloat, const FormatSpec& spec) {
-    switch (spec.kind) {
+std::string FormatFloatingArg(double value, bool isFloat, const FormatSpecifier& specifier) {
+    switch (specifier.kind) {
     case 'D':
         throw FormatError("Format specifier was invalid.");
     case 'N':
-        return FormatN(value, spec.precision < 0 ? 2 : spec.precision);
+        return FormatN(value, specifier.precision < 0 ? 2 : specifier.precision);
     case 'F':
-        return FormatFixed(value, spec.precision < 0 ? 2 : spec.precision);
+        return FormatFixed(value, specifier.precision < 0 ? 2 : specifier.precision);
     case 'C':
         return FormatFixedDouble(value, 0, 2, true);
     default:
-        if (spec.precision > 0) {
-            return FormatGeneral(value, spec.precision);
+        if (specifier.precision > 0) {
+            return FormatGeneral(value, specifier.precision);
         }
         return isFloat ? FormatFloat(static_cast<float>(value)) : FormatDouble(value);
     }
@@ -471,14 +471,14 @@ std::string FormatOneArg(const FormatArg& arg, std::string_view format) {
     if (const auto* flag = std::get_if<bool>(&arg)) {
         return FormatBool(*flag);
     }
-    const FormatSpec spec = ReadFormatSpec(format);
+    const FormatSpecifier specifier = ReadFormatSpecifier(format);
     if (const auto* integer = std::get_if<int64_t>(&arg)) {
-        return FormatIntegerArg(*integer, spec);
+        return FormatIntegerArg(*integer, specifier);
     }
     if (const auto* single = std::get_if<float>(&arg)) {
-        return FormatFloatingArg(*single, true, spec);
+        return FormatFloatingArg(*single, true, specifier);
     }
-    return FormatFloatingArg(std::get<double>(arg), false, spec);
+    return FormatFloatingArg(std::get<double>(arg), false, specifier);
 }
 
 [[noreturn]] void ThrowBadPattern() { throw FormatError(badFormatMessage); }
