@@ -1,1 +1,144 @@
-int main() { return 0; }
+// holdout: the game in a window, or headless for tests and benchmarks.
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/Options.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/content/Game.h"
+
+using namespace engine;
+
+namespace {
+
+void OpenStoredSettings(const holdout::app::Options& options) {
+    const std::filesystem::path dir = options.dataDir.empty() ? PlayerPrefs::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    PlayerPrefs::Open(dir);
+    Application::AddHook(FramePhase::Quit, "PlayerPrefs", [] { PlayerPrefs::OnApplicationQuit(); });
+    Application::AddHook(FramePhase::Pause, "PlayerPrefs", [] { PlayerPrefs::OnApplicationPause(Application::isPaused()); });
+}
+
+void StartClocks(const holdout::app::Options& options) {
+    if (options.clock) {
+        Clock::SetFixed(ParseIsoDate(*options.clock));
+    } else if (options.headless) {
+        // Headless runs step the wall clock by the frame time, starting now.
+        Clock::SetFixed(Clock::UtcNowTicks());
+    }
+    Random::InitState(options.seed ? *options.seed : static_cast<int>(Clock::UtcNowTicks() & 0x7fffffff));
+}
+
+int RunHeadless(const holdout::app::Options& options) {
+    for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        Application::RunFrame(options.dt, options.dt);
+        Clock::Advance(options.dt);
+        if (Application::isQuitRequested()) {
+            break;
+        }
+    }
+    return 0;
+}
+
+int RunWindowed(const holdout::app::Options& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.screenWidth, options.screenHeight,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    SDL_GL_SetSwapInterval(1);
+    Uint64 last = SDL_GetPerformanceCounter();
+    int64_t frame = 0;
+    while (!Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
+                Application::Quit();
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                Application::SetPaused(true);
+            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                Application::SetPaused(false);
+            }
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = now;
+        Application::RunFrame(seconds, seconds);
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window, &width, &height);
+        glViewport(0, 0, width, height);
+        glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        SDL_GL_SwapWindow(window);
+        ++frame;
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+void PrintReport() {
+    nlohmann::ordered_json report;
+    report["frames"] = Time::frameCount();
+    report["scene"] = SceneManager::activeSceneIndex();
+    holdout::FillReport(report);
+    report["errors"] = Log::ErrorCount();
+    report["warnings"] = Log::WarningCount();
+    std::cout << report.dump() << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    holdout::app::Options options;
+    try {
+        options = holdout::app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "holdout: %s\n%s", error.what(), holdout::app::UsageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(holdout::app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    int status = 0;
+    try {
+        Application::SetHeadless(options.headless);
+        StartClocks(options);
+        OpenStoredSettings(options);
+        holdout::InitGame();
+        status = options.headless ? RunHeadless(options) : RunWindowed(options);
+        Application::Shutdown();
+        PlayerPrefs::Close();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "holdout: %s\n", error.what());
+        return 1;
+    }
+    if (options.report) {
+        PrintReport();
+    }
+    return status;
+}

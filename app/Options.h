@@ -1,0 +1,32 @@
+#pragma once
+// The command line of holdout.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace holdout::app {
+
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    double dt = 1.0 / 60.0;
+    std::optional<int> seed;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<std::string> clock;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    std::string script;
+    std::string screenshot;
+    bool report = false;
+    bool help = false;
+};
+
+// Throws std::invalid_argument with a message for the user on a bad command line.
+Options ParseOptions(const std::vector<std::string>& args);
+
+std::string UsageText();
+
+}  // namespace holdout::app

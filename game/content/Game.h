@@ -1,0 +1,14 @@
+#pragma once
+// The game's entry points for the app: registration of scenes and templates, and the report.
+
+#include <nlohmann/json.hpp>
+
+namespace holdout {
+
+// Registers the game's scenes and templates with the engine and requests the first scene.
+void InitGame();
+
+// Adds the game's own fields to the run report.
+void FillReport(nlohmann::ordered_json& report);
+
+}  // namespace holdout
