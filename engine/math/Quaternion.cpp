@@ -97,7 +97,8 @@ Vector3 Quaternion::eulerAngles() const {
     if (cosPitch > 1e-6) {
         const double m02 = 2.0 * (qx * qz + qw * qy);
         const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
-        return {ToWrappedDegrees(pitch), ToWrappedDegrees(std::atan2(m02, m22)), ToWrappedDegrees(std::atan2(m10, m11))};
+        return {ToWrappedDegrees(pitch), ToWrappedDegrees(std::atan2(m02, m22)),
+                ToWrappedDegrees(std::atan2(m10, m11))};
     }
     // Looking straight up or down: yaw and roll share an axis, so all of it goes to yaw.
     const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz);

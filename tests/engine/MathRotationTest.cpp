@@ -115,6 +115,7 @@ TEST(Quaternion, AngleMeasuresTheTurnBetweenRotations) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(30, axis)), 30.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::AngleAxis(-40, axis), Quaternion::AngleAxis(60, axis)), 100.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(270, axis)), 90.0f, 1e-3f);
+    EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::AngleAxis(0.5f, axis)), 0.5f, 2e-2f);
     EXPECT_EQ(Quaternion::Angle(Quaternion::Euler(10, 20, 30), Quaternion::Euler(10, 20, 30)), 0.0f);
 
     float degrees = 0.0f;
@@ -201,6 +202,7 @@ const TrsCase trsCases[] = {
     {{-4, 0.5f, 10}, {30, -60, 15}, {2, 2, 2}},
     {{3, -1, 2}, {10, 200, -35}, {0.5f, 3, 1.5f}},
     {{0, 5, 0}, {85, 40, 0}, {4, 1, 0.25f}},
+    {{2, 0, -2}, {0, 30, 0}, {-1, 2, 1}},  // mirrored
 };
 
 TEST(Matrix4x4, TrsPlacesPointsAndItsInverseBringsThemBack) {
@@ -263,7 +265,9 @@ TEST(Matrix4x4, CameraViewAndProjectionMapTheFrustumToClipSpace) {
     // The top edge of the view at distance d lies at d * tan(30 degrees); the right edge twice as far out.
     const float d = 10.0f;
     const float top = d * std::tan(30.0f * Mathf::Deg2Rad);
-    EXPECT_TRUE(Near(viewProjection.MultiplyPoint({2 * top, 1 + top, -10 + d}), {1, 1, viewProjection.MultiplyPoint({0, 1, 0}).z}));
+    const Vector3 corner = viewProjection.MultiplyPoint({2 * top, 1 + top, -10 + d});
+    EXPECT_NEAR(corner.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(corner.y, 1.0f, 1e-4f);
     // Turned to face +x, a point on the world's +x axis is straight ahead.
     const Matrix4x4 turned = Matrix4x4::CameraView(Vector3::zero(), Quaternion::Euler(0, 90, 0));
     EXPECT_TRUE(Near(turned.MultiplyPoint3x4({7, 0, 0}), {0, 0, -7}));

@@ -158,6 +158,7 @@ TEST(Plane, RaycastFindsTheCrossingAheadOfTheRay) {
         {Ray({0, 5, 0}, Vector3::up()), false, -4},  // the plane is behind
         {Ray({0, 5, 0}, Vector3::right()), false, 0},  // parallel
         {Ray({3, -1, 2}, Vector3::up()), true, 2},
+        {Ray({0, 1, 0}, Vector3::down()), false, 0},  // starting on the plane is no crossing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.ray.origin) + " along " + testing::PrintToString(c.ray.direction));

@@ -126,24 +126,27 @@ TEST(Vector3, SmoothDampMatchesTheScalarSpringAndNeverOvershoots) {
         ASSERT_NEAR(position.z, scalar, 1e-4f);
         ASSERT_NEAR(velocity.z, scalarVelocity, 1e-3f);
     }
-    // From rest the spring runs straight at the target and stops on it.
+    // Started from rest or moving at the target, the spring runs straight at it and stops on it.
     struct Case {
         Vector3 start;
         Vector3 target;
+        float initialSpeed;
         float smoothTime;
         float deltaTime;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {3, -4, 12}, 0.3f, 0.02f},
-        {{5, 5, 5}, {-1, 2, 0}, 0.2f, 0.033f},
-        {{0, 1, 0}, {0, 1, 0}, 0.3f, 0.02f},
-        {{0, 0, 0}, {1, 1, 1}, 0.05f, 0.5f},
+        {{0, 0, 0}, {3, -4, 12}, 0, 0.3f, 0.02f},
+        {{5, 5, 5}, {-1, 2, 0}, 0, 0.2f, 0.033f},
+        {{0, 1, 0}, {0, 1, 0}, 0, 0.3f, 0.02f},
+        {{0, 0, 0}, {1, 1, 1}, 0, 0.05f, 0.5f},
+        {{0, 0, 0}, {0, 0, 1}, 40, 0.3f, 0.02f},
+        {{2, 0, 2}, {-2, 0, -2}, 15, 0.5f, 0.1f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.start) + " -> " + testing::PrintToString(c.target));
         const Vector3 overall = c.target - c.start;
         Vector3 p = c.start;
-        Vector3 v;
+        Vector3 v = overall.normalized() * c.initialSpeed;
         for (int frame = 0; frame < 1000; ++frame) {
             p = Vector3::SmoothDamp(p, c.target, v, c.smoothTime, c.deltaTime);
             ASSERT_LE(Vector3::Dot(p - c.target, overall), 0.0f) << "passed the target at frame " << frame;
