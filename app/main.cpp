@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/Game.h"
 
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
     try {
         Application::SetHeadless(options.headless);
         StartClocks(options);
+        if (!options.assetsDir.empty()) {
+            Resources::SetRoot(options.assetsDir);
+        }
         OpenStoredSettings(options);
         holdout::InitGame();
         status = options.headless ? RunHeadless(options) : RunWindowed(options);
