@@ -391,6 +391,10 @@ void World::Bury(std::unique_ptr<Object> object) { graveyard.push_back(std::move
 // ---- frame phases -------------------------------------------------------------------------
 
 void World::RunPendingStarts() {
+    // Sorted inserts need the lists free of the slots emptied during the frame.
+    if (schedulesDirty && !pendingSchedule.empty()) {
+        CompactSchedules();
+    }
     for (Behaviour* behaviour : pendingSchedule) {
         if (behaviour->IsAlive()) {
             if (behaviour->wantsFixedUpdate) {

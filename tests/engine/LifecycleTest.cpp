@@ -297,3 +297,21 @@ TEST_F(LifecycleTest, AddComponentOnALiveObjectAwakesAndEnablesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+struct UpdatesOnce : Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, BehavioursJoiningAfterOthersLeftTheScheduleStillRunInOrder) {
+    // Plain behaviours drop out of the update list after their first frame.
+    GameObject::Create("Quiet")->AddComponent<Behaviour>();
+    Frames(1);
+    UpdatesOnce* late = GameObject::Create("Late")->AddComponent<UpdatesOnce>();
+    Frames(2);
+    EXPECT_EQ(late->updates, 2);
+}
+
+}  // namespace
