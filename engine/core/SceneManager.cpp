@@ -19,6 +19,7 @@ struct SceneState {
     int pending = -1;
     std::shared_ptr<AsyncOperation> pendingAsync;
     Event<int> loaded;
+    Event<int> building;
 };
 
 SceneState& State() {
@@ -37,6 +38,7 @@ void Build(int index) {
     }
     state.active = index;
     world.SetActiveScene(index);
+    state.building.Raise(index);
     {
         ConstructionScope scope;
         try {
@@ -109,6 +111,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 bool SceneManager::isLoading() { return State().pending >= 0; }
 
 Event<int>& SceneManager::sceneLoaded() { return State().loaded; }
+
+Event<int>& SceneManager::sceneBuilding() { return State().building; }
 
 void SceneManager::ApplyPendingLoad() {
     SceneState& state = State();

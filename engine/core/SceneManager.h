@@ -47,6 +47,10 @@ public:
 
     // Raised after a scene was built, with its build index.
     static Event<int>& sceneLoaded();
+    // Raised before a scene's builder runs, with its build index: engine modules put
+    // scene-wide settings (fog) back to their defaults. Kept across Reset, since modules
+    // subscribe once.
+    static Event<int>& sceneBuilding();
 
     // The frame loop's side.
     static void ApplyPendingLoad();
