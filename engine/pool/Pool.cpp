@@ -36,7 +36,9 @@ size_t Pool::SourceOf(std::string_view path) {
             return i;
         }
     }
-    sources.push_back(Source{std::string(path)});
+    Source source;
+    source.path = std::string(path);
+    sources.push_back(std::move(source));
     return sources.size() - 1;
 }
 
