@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SortingLayer.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    Camera* MakeCamera(const std::string& name, float depth = 0.0f) {
+        GameObject* object = GameObject::Create(name);
+        object->transform().SetPosition({0, 0, -10});
+        Camera* camera = object->AddComponent<Camera>();
+        camera->SetDepth(depth);
+        return camera;
+    }
+
+    MeshRenderer* MakeBox(const std::string& name, const Vector3& position, std::shared_ptr<Material> material) {
+        GameObject* box = CreatePrimitive(PrimitiveType::Box, name);
+        box->transform().SetPosition(position);
+        MeshRenderer* renderer = box->GetComponent<MeshRenderer>();
+        renderer->SetSharedMaterial(std::move(material));
+        return renderer;
+    }
+
+    static std::vector<std::string> DrawnNames(const Camera* camera) {
+        std::vector<std::string> names;
+        const CameraDraw* draw = Graphics::lastFrame().For(camera);
+        if (draw) {
+            for (const DrawItem& item : draw->items) {
+                names.push_back(static_cast<const Component*>(item.source)->gameObject().name());
+            }
+        }
+        return names;
+    }
+};
+
+std::shared_ptr<Material> WithQueue(const char* shader, int queue = -1) {
+    auto material = Material::Create(shader);
+    material->SetRenderQueue(queue);
+    return material;
+}
+
+TEST_F(RenderTest, RendererMaterialIsAnOwnInstanceThatLeavesTheSharedOneAlone) {
+    auto shared = Material::Create("Lit");
+    shared->SetName("Skin");
+    shared->SetColor(Color::white());
+    MeshRenderer* first = MakeBox("First", {}, shared);
+    MeshRenderer* second = MakeBox("Second", {}, shared);
+
+    const std::shared_ptr<Material> own = first->material();
+    own->SetColor(Color::red());
+    own->SetFloat("_Amount", 0.5f);
+    EXPECT_EQ(first->material(), own);
+    EXPECT_EQ(first->sharedMaterial(), own);
+    EXPECT_EQ(own->name(), "Skin (Instance)");
+    EXPECT_EQ(shared->color(), Color::white());
+    EXPECT_FALSE(shared->HasProperty("_Amount"));
+    EXPECT_EQ(second->sharedMaterial(), shared);
+
+    // Setting the shared material again drops the instance.
+    first->SetSharedMaterial(shared);
+    EXPECT_NE(first->material(), own);
+    EXPECT_EQ(shared->color(), Color::white());
+}
+
+TEST_F(RenderTest, MaterialPropertiesByNameAndShadersByName) {
+    Material dissolve("Dissolve");
+    EXPECT_EQ(dissolve.shader().kind(), ShaderKind::Dissolve);
+    EXPECT_TRUE(dissolve.HasProperty("_Amount"));
+    EXPECT_FLOAT_EQ(dissolve.GetFloat("_Amount"), 0.0f);
+    dissolve.SetFloat("_Amount", 0.75f);
+    EXPECT_FLOAT_EQ(dissolve.GetFloat("_Amount"), 0.75f);
+    EXPECT_FALSE(dissolve.HasProperty("_ReflectColor"));
+    dissolve.SetColor("_ReflectColor", Color::cyan());
+    EXPECT_TRUE(dissolve.HasProperty("_ReflectColor"));
+    EXPECT_EQ(dissolve.GetColor("_ReflectColor"), Color::cyan());
+    EXPECT_EQ(dissolve.GetColor("_Missing"), Color::clear());
+    EXPECT_EQ(dissolve.renderQueue(), RenderQueue::AlphaTest);
+    dissolve.SetRenderQueue(3100);
+    EXPECT_EQ(dissolve.renderQueue(), 3100);
+
+    // A shader we do not have draws as Lit and says so once.
+    const Shader* mobile = Shader::Find("Mobile/Diffuse");
+    EXPECT_EQ(mobile->name(), "Mobile/Diffuse");
+    EXPECT_EQ(mobile->kind(), ShaderKind::Lit);
+    EXPECT_EQ(Shader::Find("Mobile/Diffuse"), mobile);
+    EXPECT_EQ(Shader::Find("Additive")->renderQueue(), RenderQueue::Transparent);
+    dissolve.SetShader("Mobile/Diffuse");
+    EXPECT_EQ(dissolve.shader().kind(), ShaderKind::Lit);
+    EXPECT_FLOAT_EQ(dissolve.GetFloat("_Amount"), 0.75f);
+}
+
+TEST_F(RenderTest, ItemsDrawByQueueThenSortingLayerThenOrderThenDistance) {
+    Camera* camera = MakeCamera("Main");
+    // Opaque items draw near to far, transparent ones far to near.
+    MakeBox("OpaqueFar", {0, 0, 20}, WithQueue("Lit"));
+    MakeBox("OpaqueNear", {0, 0, 5}, WithQueue("Lit"));
+    MakeBox("Background", {0, 0, 1}, WithQueue("Lit", RenderQueue::Background));
+    MakeBox("GlassNear", {0, 0, 2}, WithQueue("Transparent"));
+    MakeBox("GlassFar", {0, 0, 30}, WithQueue("Transparent"));
+    MakeBox("Overlay", {0, 0, 40}, WithQueue("Unlit", RenderQueue::Overlay));
+    MeshRenderer* particles = MakeBox("ParLayer", {0, 0, 50}, WithQueue("Additive"));
+    particles->SetSortingLayerName("Par");
+    MeshRenderer* ordered = MakeBox("OrderedFirst", {0, 0, 3}, WithQueue("Transparent"));
+    ordered->SetSortingOrder(-1);
+    MakeBox("Cutout", {0, 0, 25}, WithQueue("Dissolve"));
+
+    Frames(1);
+    EXPECT_EQ(DrawnNames(camera),
+              (std::vector<std::string>{"Background", "OpaqueNear", "OpaqueFar", "Cutout", "OrderedFirst", "GlassFar",
+                                        "GlassNear", "ParLayer", "Overlay"}));
+    EXPECT_EQ(particles->sortingLayerName(), "Par");
+    EXPECT_EQ(SortingLayer::GetLayerValueFromName("Par"), 1);
+}
+
+TEST_F(RenderTest, EachCameraDrawsItsLayersInDepthOrder) {
+    Camera* world = MakeCamera("World", 0.0f);
+    Camera* ui = MakeCamera("UI", 5.0f);
+    Camera* back = MakeCamera("Back", -1.0f);
+    const int uiLayer = LayerMask::NameToLayer("UI");
+    world->SetCullingMask(~(1 << uiLayer));
+    ui->SetCullingMask(1 << uiLayer);
+    back->SetCullingMask(0);
+    MakeBox("Crate", {0, 0, 0}, WithQueue("Lit"));
+    MeshRenderer* button = MakeBox("Button", {0, 0, 0}, WithQueue("Transparent"));
+    button->gameObject().SetLayer(uiLayer);
+    MeshRenderer* hidden = MakeBox("Hidden", {0, 0, 0}, WithQueue("Lit"));
+    hidden->SetEnabled(false);
+    MakeBox("Behind", {0, 0, -20}, WithQueue("Lit"));
+
+    Frames(1);
+    const FrameDraw& frame = Graphics::lastFrame();
+    ASSERT_EQ(frame.cameras.size(), 3u);
+    EXPECT_EQ(frame.cameras[0].camera, back);
+    EXPECT_EQ(frame.cameras[1].camera, world);
+    EXPECT_EQ(frame.cameras[2].camera, ui);
+    EXPECT_EQ(DrawnNames(world), std::vector<std::string>{"Crate"});
+    EXPECT_EQ(DrawnNames(ui), std::vector<std::string>{"Button"});
+    EXPECT_TRUE(DrawnNames(back).empty());
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(hidden->isVisible());
+
+    hidden->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(DrawnNames(world), (std::vector<std::string>{"Crate", "Hidden"}));
+}
+
+}  // namespace
