@@ -97,7 +97,7 @@ struct Animation::TargetSlot {
     std::array<float, kAnimatedPropertyCount> weight{};
 };
 
-Animation::Animation() = default;
+Animation::Animation() { AnimationClip::RegisterLoader(); }
 
 Animation::~Animation() { Unregister(this); }
 
@@ -119,6 +119,9 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
     if (!clip) {
         Log::Warning("Animation.AddClip: no clip for '" + name + "' on '" + gameObject().name() + "'");
         return;
+    }
+    if (clip->isShipped()) {
+        clip = clip->Clone();
     }
     if (AnimationState* existing = GetState(name)) {
         existing->clipData = std::move(clip);

@@ -46,7 +46,8 @@ public:
     ~Animation() override;
 
     // Adds a state for the clip under the name, or gives an existing one this clip. The
-    // player shares the clip: events added to it reach this player's states.
+    // player shares the clip (events added to it reach this player's states), except a
+    // shipped one, which it copies: add events through GetClip then.
     void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
     void RemoveClip(std::string_view name);
     AnimationClip* GetClip(std::string_view name) const;

@@ -11,6 +11,20 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+
+// A clip file:
+// {
+//   "name": "Run",                 optional, else the file name
+//   "length": 1.0,                 optional, else the last key time
+//   "frameRate": 30,               optional
+//   "wrapMode": "Loop",            Default, Once, Clamp, Loop, PingPong, ClampForever, or its number
+//   "curves": [{"path": "Hips/Spine", "property": "localEulerAngles.x",
+//               "interpolation": "smooth",   or "linear" or "constant", for keys without tangents
+//               "keys": [[0, 0], [0.5, 30, 0, 0], {"time": 1, "value": 0, "inTangent": 0, "outTangent": 0}]}],
+//   "events": [{"time": 0.5, "functionName": "EmitLeftFoot", "intParameter": 0, "floatParameter": 0,
+//               "stringParameter": ""}]
+// }
 
 namespace engine {
 
@@ -36,40 +50,6 @@ constexpr std::array<WrapName, 6> kWrapNames = {{
     {WrapMode::ClampForever, "ClampForever"},
     {WrapMode::Clamp, "Clamp"},
 }};
-
-struct LoaderState {
-    std::filesystem::path folder = std::filesystem::path(HOLDOUT_SOURCE_ASSETS) / "Anim";
-    // Parsed shipped clips; Load hands out copies of them.
-    std::map<std::string, std::shared_ptr<const AnimationClip>> parsed;
-};
-
-LoaderState& Loader() {
-    static LoaderState state;
-    return state;
-}
-
-// Names come from data: folders and names of letters, digits, "_" and "-" only.
-bool IsSafeClipName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/') {
-        return false;
-    }
-    bool segmentEmpty = true;
-    for (const char c : name) {
-        if (c == '/') {
-            if (segmentEmpty) {
-                return false;
-            }
-            segmentEmpty = true;
-            continue;
-        }
-        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-        if (!allowed) {
-            return false;
-        }
-        segmentEmpty = false;
-    }
-    return true;
-}
 
 float NumberAt(const Json& value, const char* what) {
     if (!value.is_number()) {
@@ -287,7 +267,11 @@ std::string AnimationClip::ToJson() const {
     return document.dump(1);
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::Clone() const { return std::make_shared<AnimationClip>(*this); }
+std::shared_ptr<AnimationClip> AnimationClip::Clone() const {
+    auto copy = std::make_shared<AnimationClip>(*this);
+    copy->shipped = false;
+    return copy;
+}
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -298,37 +282,33 @@ std::shared_ptr<AnimationClip> AnimationClip::LoadFile(const std::filesystem::pa
     std::ostringstream text;
     text << in.rdbuf();
     try {
-        return FromJson(text.str(), file.stem().string());
+        std::shared_ptr<AnimationClip> clip = FromJson(text.str(), file.stem().string());
+        clip->shipped = true;
+        return clip;
     } catch (const FormatError& error) {
         Log::Warning("Animation clip " + file.string() + " is malformed: " + error.what());
         return nullptr;
     }
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view name) {
-    if (!IsSafeClipName(name)) {
-        Log::Warning("Animation clip name refused: " + std::string(name));
-        return nullptr;
+void AnimationClip::RegisterLoader() {
+    static bool registered = false;
+    if (registered) {
+        return;
     }
-    LoaderState& loader = Loader();
-    const std::string key(name);
-    auto found = loader.parsed.find(key);
-    if (found == loader.parsed.end()) {
-        std::shared_ptr<AnimationClip> clip = LoadFile(loader.folder / (key + ".json"));
-        if (!clip) {
-            return nullptr;
-        }
-        found = loader.parsed.emplace(key, std::move(clip)).first;
-    }
-    return found->second->Clone();
+    registered = true;
+    Resources::RegisterLoader<AnimationClip>([](const std::filesystem::path& fileWithoutExtension) {
+        std::filesystem::path file = fileWithoutExtension;
+        file += ".json";
+        return LoadFile(file);
+    });
 }
 
-void AnimationClip::SetFolder(std::filesystem::path folder) {
-    Loader().folder = std::move(folder);
-    Loader().parsed.clear();
+std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view resourcePath) {
+    RegisterLoader();
+    const std::shared_ptr<AnimationClip> shippedClip = Resources::Load<AnimationClip>(resourcePath);
+    return shippedClip ? shippedClip->Clone() : nullptr;
 }
-
-const std::filesystem::path& AnimationClip::folder() { return Loader().folder; }
 
 float AnimationClip::length() const {
     if (explicitLength) {
@@ -358,6 +338,10 @@ void AnimationClip::ClearCurves() {
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {
+    if (shipped) {
+        Log::Warning("Animation clip '" + clipName + "' is shipped: event " + event.functionName + " refused (add events to a copy)");
+        return;
+    }
     event.animationState = nullptr;
     const auto at = std::upper_bound(clipEvents.begin(), clipEvents.end(), event.time,
                                      [](float t, const AnimationEvent& e) { return t < e.time; });
@@ -365,6 +349,10 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 }
 
 void AnimationClip::SetEvents(std::vector<AnimationEvent> events) {
+    if (shipped) {
+        Log::Warning("Animation clip '" + clipName + "' is shipped: its events stay");
+        return;
+    }
     clipEvents.clear();
     for (AnimationEvent& event : events) {
         AddEvent(std::move(event));

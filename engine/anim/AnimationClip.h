@@ -1,6 +1,6 @@
 #pragma once
 // Keyframed curves on the properties of a transform tree, with named events at clip times.
-// Clip files are JSON at assets/Anim/NAME.json (see AnimationClip::FromJson).
+// Clip files are JSON at assets/Anim/NAME.json (the layout is in AnimationClip.cpp).
 
 #include <cstdint>
 #include <filesystem>
@@ -62,19 +62,23 @@ public:
     AnimationClip() = default;
     explicit AnimationClip(std::string name) : clipName(std::move(name)) {}
 
-    // A fresh copy of assets/Anim/<name>.json (name may have folders: "Zombie/Run"), or
-    // nullptr with a warning when missing, unsafe or malformed. Every call gives a new copy,
-    // so events added at run time never reach the shipped clip or another player.
-    static std::shared_ptr<AnimationClip> Load(std::string_view name);
+    // A fresh copy of the clip at a resource path ("Anim/Zombie/Run" is
+    // assets/Anim/Zombie/Run.json), or nullptr with a warning when missing, refused or
+    // malformed. Every call gives a new copy, so events added at run time never reach the
+    // shipped clip or another player. Resources::Load<AnimationClip> gives the shipped clip
+    // itself, which refuses new events; Animation::AddClip copies it.
+    static std::shared_ptr<AnimationClip> Load(std::string_view resourcePath);
+    // The shipped clip of a .json file, or nullptr with a warning.
     static std::shared_ptr<AnimationClip> LoadFile(const std::filesystem::path& file);
-    // Where Load looks; by default the source tree's assets/Anim.
-    static void SetFolder(std::filesystem::path folder);
-    static const std::filesystem::path& folder();
+    // Makes Resources::Load<AnimationClip> work; Load and Animation call it themselves.
+    static void RegisterLoader();
 
     // Throws FormatError on a malformed document. The name is used when the document has none.
     static std::shared_ptr<AnimationClip> FromJson(std::string_view text, std::string_view fallbackName = {});
     std::string ToJson() const;
+    // A copy that is not shipped, so it takes events.
     std::shared_ptr<AnimationClip> Clone() const;
+    bool isShipped() const { return shipped; }
 
     const std::string& name() const { return clipName; }
     void SetName(std::string value) { clipName = std::move(value); }
@@ -91,7 +95,8 @@ public:
     void ClearCurves();
     const std::vector<ClipCurve>& curves() const { return clipCurves; }
 
-    // Events stay ordered by time; equal times keep the order they were added in.
+    // Events stay ordered by time; equal times keep the order they were added in. A shipped
+    // clip refuses them with a warning: add them to a copy.
     void AddEvent(AnimationEvent event);
     void SetEvents(std::vector<AnimationEvent> events);
     const std::vector<AnimationEvent>& events() const { return clipEvents; }
@@ -107,6 +112,7 @@ private:
     std::vector<ClipCurve> clipCurves;
     std::vector<AnimationEvent> clipEvents;
     uint64_t curvesChanged = 0;
+    bool shipped = false;
 };
 
 std::string_view WrapModeName(WrapMode mode);

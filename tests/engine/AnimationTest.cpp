@@ -11,6 +11,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -452,15 +453,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         folder = std::filesystem::temp_directory_path() / ("holdout-anim-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder / "Zombie");
-        AnimationClip::SetFolder(folder);
+        std::filesystem::create_directories(folder / "Anim" / "Zombie");
+        Resources::SetRoot(folder);
     }
     void TearDown() override {
-        AnimationClip::SetFolder(std::filesystem::path(HOLDOUT_SOURCE_ASSETS) / "Anim");
-        std::filesystem::remove_all(folder);
         EngineTest::TearDown();
+        std::filesystem::remove_all(folder);
     }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / (name + ".json")) << text; }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / "Anim" / (name + ".json")) << text; }
 
     std::filesystem::path folder;
 };
@@ -474,7 +474,7 @@ TEST_F(AnimationClipFileTest, ReadsCurvesEventsAndWrapModeAndHandsOutIndependent
         ],
         "events": [{"time": 0.5, "functionName": "EmitLeftFoot", "intParameter": 2, "floatParameter": 0.5, "stringParameter": "L"}]
     })");
-    auto first = AnimationClip::Load("Zombie/Run");
+    auto first = AnimationClip::Load("Anim/Zombie/Run");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->name(), "Run");
     EXPECT_EQ(first->wrapMode(), WrapMode::Loop);
@@ -488,8 +488,20 @@ TEST_F(AnimationClipFileTest, ReadsCurvesEventsAndWrapModeAndHandsOutIndependent
     EXPECT_EQ(first->events()[0].stringParameter, "L");
 
     first->AddEvent(Event("DeadDone", 0.0f));
-    const auto second = AnimationClip::Load("Zombie/Run");
+    const auto second = AnimationClip::Load("Anim/Zombie/Run");
     EXPECT_EQ(second->events().size(), 1u);
+
+    // The shipped clip refuses events; a player given it plays a copy.
+    const auto shippedClip = Resources::Load<AnimationClip>("Anim/Zombie/Run");
+    ASSERT_NE(shippedClip, nullptr);
+    EXPECT_TRUE(shippedClip->isShipped());
+    shippedClip->AddEvent(Event("Stray", 0.0f));
+    EXPECT_EQ(shippedClip->events().size(), 1u);
+    auto* anim = GameObject::Create("Z")->AddComponent<Animation>();
+    anim->AddClip(shippedClip, "Run");
+    anim->GetClip("Run")->AddEvent(Event("Mine", 0.0f));
+    EXPECT_EQ(anim->GetClip("Run")->events().size(), 2u);
+    EXPECT_EQ(shippedClip->events().size(), 1u);
 
     // What ToJson writes reads back the same.
     const auto again = AnimationClip::FromJson(first->ToJson());
@@ -500,7 +512,7 @@ TEST_F(AnimationClipFileTest, ReadsCurvesEventsAndWrapModeAndHandsOutIndependent
 TEST_F(AnimationClipFileTest, MissingMalformedOrUnsafeClipsLoadAsNoneWithAWarning) {
     Write("Broken", R"({"curves": [{"property": "localPosition.q", "keys": []}]})");
     Write("NotJson", "{");
-    for (const std::string name : {"Broken", "NotJson", "Absent", "../Escape", "/abs", "a//b", "a b"}) {
+    for (const std::string name : {"Anim/Broken", "Anim/NotJson", "Anim/Absent", "Anim/../Escape", "/abs", "Anim//b"}) {
         log.Clear();
         EXPECT_EQ(AnimationClip::Load(name), nullptr) << name;
         EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << name;
