@@ -6,15 +6,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/core/Report.h"
+#include "engine/input/Input.h"
+#include "engine/input/Script.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/Game.h"
@@ -26,6 +28,7 @@ namespace {
 void OpenStoredSettings(const holdout::app::Options& options) {
     const std::filesystem::path dir = options.dataDir.empty() ? PlayerPrefs::DefaultDataDir() : std::filesystem::path(options.dataDir);
     PlayerPrefs::Open(dir);
+    Platform::SetDataDir(dir);
     Application::AddHook(FramePhase::Quit, "PlayerPrefs", [] { PlayerPrefs::OnApplicationQuit(); });
     Application::AddHook(FramePhase::Pause, "PlayerPrefs", [] { PlayerPrefs::OnApplicationPause(Application::isPaused()); });
 }
@@ -74,12 +77,17 @@ int RunWindowed(const holdout::app::Options& options) {
     while (!Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
+            if (event.type == SDL_QUIT) {
                 Application::Quit();
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 Application::SetPaused(true);
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 Application::SetPaused(false);
+            } else {
+                int width = 0;
+                int height = 0;
+                SDL_GetWindowSize(window, &width, &height);
+                SdlInput::Translate(event, width, height);
             }
         }
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -101,14 +109,13 @@ int RunWindowed(const holdout::app::Options& options) {
     return 0;
 }
 
-void PrintReport() {
-    nlohmann::ordered_json report;
-    report["frames"] = Time::frameCount();
-    report["scene"] = SceneManager::activeSceneIndex();
-    holdout::FillReport(report);
-    report["errors"] = Log::ErrorCount();
-    report["warnings"] = Log::WarningCount();
-    std::cout << report.dump() << std::endl;
+void PrintReport() { std::cout << Report::Build().dump() << std::endl; }
+
+// Without --frames the script's end ends the run.
+void StartScript(const holdout::app::Options& options) {
+    if (!options.script.empty()) {
+        Script::Start(Script::Load(options.script), !options.frames.has_value());
+    }
 }
 
 }  // namespace
@@ -133,8 +140,14 @@ int main(int argc, char** argv) {
             Resources::SetRoot(options.assetsDir);
         }
         OpenStoredSettings(options);
+        Input::Install();
+        Report::AddProvider("game", holdout::FillReport);
         holdout::InitGame();
+        StartScript(options);
         status = options.headless ? RunHeadless(options) : RunWindowed(options);
+        if (Script::isRunning()) {
+            Log::Warning("The run ended before the script's line " + std::to_string(Script::currentLine()));
+        }
         Application::Shutdown();
         PlayerPrefs::Close();
     } catch (const std::exception& error) {
@@ -144,5 +157,5 @@ int main(int argc, char** argv) {
     if (options.report) {
         PrintReport();
     }
-    return status;
+    return Script::failed() ? 1 : status;
 }

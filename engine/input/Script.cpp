@@ -1,0 +1,469 @@
+#include "engine/input/Script.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Report.h"
+#include "engine/core/Text.h"
+
+namespace engine {
+
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+struct RunnerState {
+    std::vector<ScriptStep> steps;
+    size_t index = 0;
+    // Frames the current step has taken so far.
+    int progress = 0;
+    bool running = false;
+    bool finished = false;
+    bool quitWhenDone = false;
+    std::string error;
+    Script::WidgetResolver resolver;
+    Script::ScreenshotHook screenshot;
+    bool installed = false;
+};
+
+RunnerState& State() {
+    static RunnerState state;
+    return state;
+}
+
+// ---- Parsing
+
+ScriptError BadLine(int line, const std::string& message) {
+    return ScriptError(line, "line " + std::to_string(line) + ": " + message);
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text::IsWhiteSpace(text[i])) {
+            ++i;
+        }
+        const size_t start = i;
+        while (i < text.size() && !text::IsWhiteSpace(text[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(text.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+// The line without a trailing " #..." comment.
+std::string_view StripComment(std::string_view line) {
+    for (size_t i = 1; i < line.size(); ++i) {
+        if (line[i] == '#' && text::IsWhiteSpace(line[i - 1])) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+// What follows the step's name, with its surrounding spaces removed.
+std::string_view RestAfterName(std::string_view line) {
+    line = text::TrimView(line);
+    size_t i = 0;
+    while (i < line.size() && !text::IsWhiteSpace(line[i])) {
+        ++i;
+    }
+    return text::TrimView(line.substr(i));
+}
+
+bool IsNumber(std::string_view word) {
+    float value = 0.0f;
+    return text::TryParseFloat(word, value) && std::isfinite(value);
+}
+
+float Number(int line, std::string_view word) {
+    float value = 0.0f;
+    if (!text::TryParseFloat(word, value) || !std::isfinite(value)) {
+        throw BadLine(line, "'" + std::string(word) + "' is not a number");
+    }
+    return value;
+}
+
+int WholeNumber(int line, std::string_view word, int least, const std::string& what) {
+    int32_t value = 0;
+    if (!text::TryParseInt32(word, value) || value < least) {
+        throw BadLine(line, what + " must be a whole number from " + std::to_string(least) + ", got '" +
+                                    std::string(word) + "'");
+    }
+    return value;
+}
+
+void ExpectNoArguments(int line, std::string_view name, const std::vector<std::string_view>& words) {
+    if (words.size() > 1) {
+        throw BadLine(line, std::string(name) + " takes nothing after it");
+    }
+}
+
+ScriptStep ParseTouch(int line, Kind kind, std::string_view name, const std::vector<std::string_view>& words) {
+    if (words.size() != 3 && words.size() != 4) {
+        throw BadLine(line, std::string(name) + " needs X Y and an optional finger");
+    }
+    ScriptStep step;
+    step.kind = kind;
+    step.point = Vector2(Number(line, words[1]), Number(line, words[2]));
+    if (words.size() == 4) {
+        step.finger = WholeNumber(line, words[3], 0, "the finger");
+    }
+    return step;
+}
+
+ScriptStep ParseTap(int line, std::string_view rest, const std::vector<std::string_view>& words) {
+    ScriptStep step;
+    if (words.size() == 1) {
+        throw BadLine(line, "tap needs a widget name or X Y");
+    }
+    // Two words starting with a number are a point, so a mistyped point is not a name.
+    if (words.size() == 3 && IsNumber(words[1])) {
+        step.kind = Kind::TapPoint;
+        step.point = Vector2(Number(line, words[1]), Number(line, words[2]));
+    } else {
+        step.kind = Kind::TapWidget;
+        step.text = std::string(rest);
+    }
+    return step;
+}
+
+ScriptStep ParseKey(int line, const std::vector<std::string_view>& words) {
+    if (words.size() != 2) {
+        throw BadLine(line, "key needs one key name");
+    }
+    ScriptStep step;
+    step.kind = Kind::Key;
+    step.key = KeyCodeFromName(words[1]);
+    if (step.key == KeyCode::None) {
+        throw BadLine(line, "unknown key '" + std::string(words[1]) + "'");
+    }
+    return step;
+}
+
+ScriptStep ParseUntil(int line, const std::vector<std::string_view>& words) {
+    if (words.size() != 3 && words.size() != 4) {
+        throw BadLine(line, "until needs KEY VALUE and an optional most frames");
+    }
+    ScriptStep step;
+    step.kind = Kind::Until;
+    step.text = std::string(words[1]);
+    step.value = std::string(words[2]);
+    step.frames = words.size() == 4 ? WholeNumber(line, words[3], 1, "the most frames") : Script::defaultUntilFrames;
+    return step;
+}
+
+ScriptStep ParseStep(int line, std::string_view fullLine) {
+    const std::string_view name = Words(fullLine).front();
+    if (name == "type") {
+        ScriptStep step;
+        step.kind = Kind::Type;
+        step.text = std::string(RestAfterName(fullLine));
+        if (step.text.empty()) {
+            throw BadLine(line, "type needs a text");
+        }
+        return step;
+    }
+    const std::string_view stripped = StripComment(fullLine);
+    const std::vector<std::string_view> words = Words(stripped);
+    const std::string_view rest = RestAfterName(stripped);
+    if (name == "tap") {
+        return ParseTap(line, rest, words);
+    }
+    if (name == "down" || name == "move" || name == "up") {
+        const Kind kind = name == "down" ? Kind::Down : name == "move" ? Kind::Move : Kind::Up;
+        return ParseTouch(line, kind, name, words);
+    }
+    if (name == "back" || name == "pause" || name == "resume") {
+        ExpectNoArguments(line, name, words);
+        ScriptStep step;
+        step.kind = name == "back" ? Kind::Back : name == "pause" ? Kind::Pause : Kind::Resume;
+        return step;
+    }
+    if (name == "key") {
+        return ParseKey(line, words);
+    }
+    if (name == "wait") {
+        if (words.size() != 2) {
+            throw BadLine(line, "wait needs one frame count");
+        }
+        ScriptStep step;
+        step.kind = Kind::Wait;
+        step.frames = WholeNumber(line, words[1], 0, "the frame count");
+        return step;
+    }
+    if (name == "until") {
+        return ParseUntil(line, words);
+    }
+    if (name == "screenshot") {
+        if (rest.empty()) {
+            throw BadLine(line, "screenshot needs a file");
+        }
+        ScriptStep step;
+        step.kind = Kind::Screenshot;
+        step.text = std::string(rest);
+        return step;
+    }
+    throw BadLine(line, "unknown step '" + std::string(name) + "'");
+}
+
+// ---- Running
+
+std::string StepText(const ScriptStep& step) { return "line " + std::to_string(step.line); }
+
+void Finish() {
+    RunnerState& state = State();
+    state.running = false;
+    state.finished = true;
+    if (state.quitWhenDone) {
+        Application::Quit();
+    }
+}
+
+void Fail(const ScriptStep& step, const std::string& message) {
+    RunnerState& state = State();
+    state.error = "Script " + StepText(step) + ": " + message;
+    state.running = false;
+    Log::Error(state.error);
+    Application::Quit();
+}
+
+void Advance() {
+    RunnerState& state = State();
+    ++state.index;
+    state.progress = 0;
+    if (state.index >= state.steps.size()) {
+        Finish();
+    }
+}
+
+bool MemberMatches(const nlohmann::ordered_json& member, const std::string& value) {
+    if (member.is_string()) {
+        return member.get<std::string>() == value;
+    }
+    double number = 0.0;
+    if (member.is_number() && text::TryParseDouble(value, number)) {
+        return member.get<double>() == number;
+    }
+    return member.dump() == value;
+}
+
+// True when the step is over and the next may run in this frame.
+bool RunUntil(const ScriptStep& step) {
+    RunnerState& state = State();
+    const nlohmann::ordered_json report = Report::Build();
+    const auto member = report.find(step.text);
+    if (member != report.end() && MemberMatches(*member, step.value)) {
+        return true;
+    }
+    if (state.progress >= step.frames) {
+        const std::string seen = member == report.end() ? "is missing from the report" : "is " + member->dump();
+        Fail(step, "until " + step.text + " " + step.value + ": not reached in " + std::to_string(step.frames) +
+                       " frames (" + step.text + " " + seen + ")");
+        return false;
+    }
+    ++State().progress;
+    return false;
+}
+
+// A touch down this frame and up the next, at the point resolved on the first frame.
+void RunTap(Vector2 point) {
+    RunnerState& state = State();
+    if (state.progress == 0) {
+        Input::FeedTouch(0, TouchPhase::Began, point);
+        state.progress = 1;
+        return;
+    }
+    Input::FeedTouch(0, TouchPhase::Ended, point);
+    Advance();
+}
+
+void RunTapWidget(ScriptStep& step) {
+    RunnerState& state = State();
+    if (state.progress == 0) {
+        if (!state.resolver) {
+            Fail(step, "tap " + step.text + ": no widget resolver is registered (the interface toolkit registers one)");
+            return;
+        }
+        const std::optional<Vector2> point = state.resolver(step.text);
+        if (!point) {
+            Fail(step, "tap " + step.text + ": no widget of that name is shown");
+            return;
+        }
+        step.point = *point;
+    }
+    RunTap(step.point);
+}
+
+void RunPress(KeyCode key) {
+    RunnerState& state = State();
+    if (state.progress == 0) {
+        Input::FeedKey(key, true);
+        state.progress = 1;
+        return;
+    }
+    Input::FeedKey(key, false);
+    Advance();
+}
+
+void RunScreenshot(const ScriptStep& step) {
+    RunnerState& state = State();
+    if (!state.screenshot) {
+        Fail(step, "screenshot " + step.text + ": no drawing module takes screenshots in this run");
+        return;
+    }
+    try {
+        state.screenshot(step.text);
+    } catch (const std::exception& error) {
+        Fail(step, "screenshot " + step.text + ": " + error.what());
+        return;
+    }
+    Advance();
+}
+
+// Runs the current step for this frame. False when it ended without taking the frame, so
+// the next step runs in this frame too.
+bool RunOne(ScriptStep& step) {
+    RunnerState& state = State();
+    switch (step.kind) {
+        case Kind::Wait:
+            if (state.progress < step.frames) {
+                ++state.progress;
+                return true;
+            }
+            Advance();
+            return false;
+        case Kind::Until:
+            if (RunUntil(step)) {
+                Advance();
+                return false;
+            }
+            return true;
+        case Kind::TapPoint: RunTap(step.point); return true;
+        case Kind::TapWidget: RunTapWidget(step); return true;
+        case Kind::Down: Input::FeedTouch(step.finger, TouchPhase::Began, step.point); break;
+        case Kind::Move: Input::FeedTouch(step.finger, TouchPhase::Moved, step.point); break;
+        case Kind::Up: Input::FeedTouch(step.finger, TouchPhase::Ended, step.point); break;
+        case Kind::Back: RunPress(Input::backKey); return true;
+        case Kind::Key: RunPress(step.key); return true;
+        case Kind::Pause: Application::SetPaused(true); break;
+        case Kind::Resume: Application::SetPaused(false); break;
+        case Kind::Type: Input::FeedText(step.text); break;
+        case Kind::Screenshot: RunScreenshot(step); return true;
+    }
+    Advance();
+    return true;
+}
+
+void RunFrame() {
+    RunnerState& state = State();
+    while (state.running && state.index < state.steps.size()) {
+        if (RunOne(state.steps[state.index])) {
+            return;
+        }
+    }
+}
+
+void Install() {
+    RunnerState& state = State();
+    if (state.installed) {
+        return;
+    }
+    state.installed = true;
+    Input::Install();
+    Application::AddHook(FramePhase::Reset, "Script", [] { Script::Reset(); });
+}
+
+}  // namespace
+
+std::vector<ScriptStep> Script::Parse(std::string_view text) {
+    std::vector<ScriptStep> steps;
+    int line = 0;
+    for (const std::string& raw : text::Split(text, '\n')) {
+        ++line;
+        std::string_view body = raw;
+        if (!body.empty() && body.back() == '\r') {
+            body.remove_suffix(1);
+        }
+        const std::string_view trimmed = text::TrimView(body);
+        if (trimmed.empty() || trimmed.front() == '#') {
+            continue;
+        }
+        ScriptStep step = ParseStep(line, trimmed);
+        step.line = line;
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+std::vector<ScriptStep> Script::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ScriptError(0, "cannot read the script " + file.string());
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return Parse(text.str());
+    } catch (const ScriptError& error) {
+        throw ScriptError(error.line(), file.string() + ": " + error.what());
+    }
+}
+
+void Script::Start(std::vector<ScriptStep> steps, bool quitWhenDone) {
+    Install();
+    RunnerState& state = State();
+    state.steps = std::move(steps);
+    state.index = 0;
+    state.progress = 0;
+    state.running = true;
+    state.finished = false;
+    state.quitWhenDone = quitWhenDone;
+    state.error.clear();
+    Input::AddFeeder("Script", [] { RunFrame(); });
+    if (state.steps.empty()) {
+        Finish();
+    }
+}
+
+bool Script::isRunning() { return State().running; }
+
+bool Script::isFinished() { return State().finished; }
+
+bool Script::failed() { return !State().error.empty(); }
+
+const std::string& Script::error() { return State().error; }
+
+int Script::currentLine() {
+    const RunnerState& state = State();
+    return state.running && state.index < state.steps.size() ? state.steps[state.index].line : 0;
+}
+
+void Script::SetWidgetResolver(WidgetResolver resolver) {
+    Install();
+    State().resolver = std::move(resolver);
+}
+
+void Script::SetScreenshotHook(ScreenshotHook hook) {
+    Install();
+    State().screenshot = std::move(hook);
+}
+
+void Script::Reset() {
+    RunnerState& state = State();
+    RunnerState fresh;
+    // The resolver and the screenshot hook are other modules' wiring, kept like frame hooks.
+    fresh.resolver = std::move(state.resolver);
+    fresh.screenshot = std::move(state.screenshot);
+    fresh.installed = state.installed;
+    state = std::move(fresh);
+}
+
+}  // namespace engine

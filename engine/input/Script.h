@@ -1,0 +1,91 @@
+#pragma once
+// The headless script (`--script FILE`): input steps that drive the whole game as a player
+// would. One step a line; a line whose first mark is "#" is a comment, and " #" starts a
+// comment after a step (except after `type`, whose text is the rest of the line).
+//
+//   tap NAME              tap the widget named NAME (the interface toolkit resolves names)
+//   tap X Y               a touch down, and up the next frame, at a point
+//   down|move|up X Y [F]  one touch event of finger F (default 0)
+//   back                  press Escape, release it the next frame
+//   key NAME              the same for a named key ("Space", "A", "F1")
+//   wait N                let N frames pass
+//   until KEY VALUE [MAX] wait until the run report's member KEY reads VALUE; fail after MAX
+//                         frames (default 3000)
+//   pause | resume        application pause and resume
+//   type TEXT             text typed for the interface toolkit
+//   screenshot FILE       ask the drawing module for a picture of the frame
+//
+// Points are pixels from the bottom-left corner. The runner does one step a frame (waits
+// take their frames; `until` and `wait` hand over to the next step in the frame they end),
+// fed to Input at the start of the frame so the step counts in it.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+struct ScriptStep {
+    enum class Kind { TapWidget, TapPoint, Down, Move, Up, Back, Key, Wait, Until, Pause, Resume, Type, Screenshot };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    Vector2 point;
+    int finger = 0;
+    KeyCode key = KeyCode::None;
+    // Frames to wait, or the most an `until` waits.
+    int frames = 0;
+    // The widget name, the report member, the text typed or the file.
+    std::string text;
+    // The value an `until` waits for.
+    std::string value;
+};
+
+// A script that cannot run, with the line at fault (0 for the whole file).
+class ScriptError : public EngineError {
+public:
+    ScriptError(int line, const std::string& what) : EngineError(what), lineNumber(line) {}
+    int line() const { return lineNumber; }
+
+private:
+    int lineNumber;
+};
+
+class Script {
+public:
+    // The point of a widget shown on screen by its name, or none when no such widget shows.
+    using WidgetResolver = std::function<std::optional<Vector2>(std::string_view name)>;
+    // Writes a picture of the frame to the file; throws with a message when it cannot.
+    using ScreenshotHook = std::function<void(const std::string& file)>;
+    static constexpr int defaultUntilFrames = 3000;
+
+    // Throws ScriptError for the first bad line: "line 3: unknown step 'jump'".
+    static std::vector<ScriptStep> Parse(std::string_view text);
+    // The same for a file, the message starting with the file: "a.txt: line 3: ...".
+    static std::vector<ScriptStep> Load(const std::filesystem::path& file);
+
+    // Runs from the next frame on. When the last step is done the run ends (Application::Quit)
+    // if quitWhenDone. A failing step logs an error, stops the script and ends the run.
+    static void Start(std::vector<ScriptStep> steps, bool quitWhenDone);
+    static bool isRunning();
+    static bool isFinished();
+    static bool failed();
+    // The failing step's message, empty while none failed.
+    static const std::string& error();
+    // The line of the step running, 0 when none.
+    static int currentLine();
+
+    // Registered by the interface toolkit and the drawing module; kept across Reset.
+    static void SetWidgetResolver(WidgetResolver resolver);
+    static void SetScreenshotHook(ScreenshotHook hook);
+
+    // Stops the script and forgets it.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "engine/core/Report.h"
+#include "engine/input/Input.h"
+#include "engine/input/Script.h"
+
+using namespace engine;
+using namespace enginetest;
+
+namespace {
+
+// What the script fed, frame by frame: touches, keys pressed and released, text, pause.
+class InputJournal : public Behaviour {
+public:
+    void Update() override {
+        std::string frame = std::to_string(Time::frameCount()) + ":";
+        for (const Touch& touch : Input::touches()) {
+            frame += " touch" + std::to_string(touch.fingerId) + "@" + std::to_string(static_cast<int>(touch.position.x)) +
+                     "," + std::to_string(static_cast<int>(touch.position.y)) + "=" + PhaseName(touch.phase);
+        }
+        for (const KeyCode key : {KeyCode::Escape, KeyCode::Space}) {
+            if (Input::GetKeyDown(key)) {
+                frame += " " + std::string(KeyCodeName(key)) + "-down";
+            }
+            if (Input::GetKeyUp(key)) {
+                frame += " " + std::string(KeyCodeName(key)) + "-up";
+            }
+        }
+        if (!Input::inputString().empty()) {
+            frame += " text=" + Input::inputString();
+        }
+        Journal().push_back(frame);
+    }
+    void OnApplicationPause(bool paused) override { Journal().push_back(paused ? "paused" : "resumed"); }
+
+private:
+    static std::string PhaseName(TouchPhase phase) {
+        switch (phase) {
+            case TouchPhase::Began: return "Began";
+            case TouchPhase::Moved: return "Moved";
+            case TouchPhase::Stationary: return "Stationary";
+            case TouchPhase::Ended: return "Ended";
+            case TouchPhase::Canceled: return "Canceled";
+        }
+        return "?";
+    }
+};
+
+class ScriptTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Script::SetWidgetResolver(nullptr);
+        Script::SetScreenshotHook(nullptr);
+        Journal().clear();
+        GameObject::Create("Journal")->AddComponent<InputJournal>();
+    }
+    void TearDown() override {
+        Script::SetWidgetResolver(nullptr);
+        Script::SetScreenshotHook(nullptr);
+        EngineTest::TearDown();
+    }
+    void Run(std::string_view text, int frames, bool quitWhenDone = true) {
+        Script::Start(Script::Parse(text), quitWhenDone);
+        Frames(frames);
+    }
+    // Frames in which something happened.
+    static std::vector<std::string> Happened() {
+        std::vector<std::string> lines;
+        for (const std::string& line : Journal()) {
+            if (line.back() != ':') {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(ScriptTest, BadLinesAreReportedWithTheirNumber) {
+    struct Case {
+        std::string text;
+        int line;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"wait 1\njump\n", 2, "unknown step 'jump'"},
+        {"# comment\n\ntap\n", 3, "tap needs a widget name or X Y"},
+        {"tap 10 ten", 1, "'ten' is not a number"},
+        {"down 1", 1, "down needs X Y and an optional finger"},
+        {"move 1 2 3 4", 1, "move needs X Y and an optional finger"},
+        {"up 1 2 -1", 1, "the finger must be a whole number from 0, got '-1'"},
+        {"down 1 nan", 1, "'nan' is not a number"},
+        {"back now", 1, "back takes nothing after it"},
+        {"key", 1, "key needs one key name"},
+        {"key Hyper", 1, "unknown key 'Hyper'"},
+        {"wait", 1, "wait needs one frame count"},
+        {"wait -2", 1, "the frame count must be a whole number from 0, got '-2'"},
+        {"wait 1.5", 1, "the frame count must be a whole number from 0, got '1.5'"},
+        {"until gameState", 1, "until needs KEY VALUE and an optional most frames"},
+        {"until gameState MAP 0", 1, "the most frames must be a whole number from 1, got '0'"},
+        {"pause 3", 1, "pause takes nothing after it"},
+        {"type   ", 1, "type needs a text"},
+        {"screenshot # no file", 1, "screenshot needs a file"},
+        {"wait 1\r\nwait 2\r\nTAP 1 2\r\n", 3, "unknown step 'TAP'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            Script::Parse(c.text);
+            ADD_FAILURE() << "parsed";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(error.line(), c.line);
+            EXPECT_EQ(std::string(error.what()), "line " + std::to_string(c.line) + ": " + c.message);
+        }
+    }
+}
+
+TEST_F(ScriptTest, StepsReadTheirArgumentsAndCommentsAreSkipped) {
+    const auto steps = Script::Parse(
+        "# a whole-line comment\n"
+        "tap 12.5 30  # a trailing comment\n"
+        "tap Btn Play\n"
+        "down 1 2 3\n"
+        "until gameState GAME_STATE_MAP\n"
+        "until frames 30 90\n"
+        "type a # b\n"
+        "key space\n"
+        "screenshot out/shot.png\n");
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0].kind, ScriptStep::Kind::TapPoint);
+    EXPECT_EQ(steps[0].point, Vector2(12.5f, 30));
+    EXPECT_EQ(steps[0].line, 2);
+    EXPECT_EQ(steps[1].kind, ScriptStep::Kind::TapWidget);
+    EXPECT_EQ(steps[1].text, "Btn Play");
+    EXPECT_EQ(steps[2].finger, 3);
+    EXPECT_EQ(steps[3].text, "gameState");
+    EXPECT_EQ(steps[3].value, "GAME_STATE_MAP");
+    EXPECT_EQ(steps[3].frames, Script::defaultUntilFrames);
+    EXPECT_EQ(steps[4].frames, 90);
+    EXPECT_EQ(steps[5].text, "a # b");  // typed text keeps everything
+    EXPECT_EQ(steps[6].key, KeyCode::Space);
+    EXPECT_EQ(steps[7].text, "out/shot.png");
+}
+
+TEST_F(ScriptTest, TapAtAPointIsABeganTouchThenAnEndedOneOnTheNextFrame) {
+    Run("tap 100 200\n", 4);
+    EXPECT_EQ(Happened(), (std::vector<std::string>{"1: touch0@100,200=Began", "2: touch0@100,200=Ended"}));
+    EXPECT_TRUE(Script::isFinished());
+    EXPECT_FALSE(Script::failed());
+    EXPECT_TRUE(Application::isQuitRequested());
+}
+
+TEST_F(ScriptTest, StepsRunOneAFrameAndWaitsTakeTheirFrames) {
+    Run("wait 2\n"
+        "down 10 20 1\n"
+        "move 15 20 1\n"
+        "back\n"
+        "wait 0\n"
+        "type hi\n"
+        "up 15 20 1\n"
+        "key Space\n"
+        "pause\n"
+        "resume\n",
+        14);
+    EXPECT_EQ(Happened(), (std::vector<std::string>{
+                              "3: touch1@10,20=Began",
+                              "4: touch1@15,20=Moved",
+                              "5: touch1@15,20=Stationary Escape-down",
+                              "6: touch1@15,20=Stationary Escape-up",
+                              "7: touch1@15,20=Stationary text=hi",
+                              "8: touch1@15,20=Ended",
+                              "9: Space-down",
+                              "10: Space-up",
+                              "paused",
+                              "resumed",
+                          }));
+    EXPECT_TRUE(Script::isFinished());
+}
+
+TEST_F(ScriptTest, WithoutQuitWhenDoneTheRunGoesOnAfterTheScript) {
+    Run("back\n", 5, false);
+    EXPECT_TRUE(Script::isFinished());
+    EXPECT_FALSE(Application::isQuitRequested());
+}
+
+TEST_F(ScriptTest, UntilWaitsForTheReportMemberAndThenGoesOn) {
+    std::string state = "GAME_STATE_SPLASH";
+    Report::AddProvider("test", [&state](nlohmann::ordered_json& report) { report["gameState"] = state; });
+    Script::Start(Script::Parse("until gameState GAME_STATE_MAP 50\nback\nuntil frames 20\nkey Space\n"), true);
+    Frames(10);
+    EXPECT_TRUE(Happened().empty());
+    EXPECT_EQ(Script::currentLine(), 1);
+    state = "GAME_STATE_MAP";
+    Frames(12);
+    EXPECT_EQ(Happened(), (std::vector<std::string>{"11: Escape-down", "12: Escape-up", "20: Space-down", "21: Space-up"}));
+    EXPECT_FALSE(Script::failed());
+    EXPECT_TRUE(Script::isFinished());
+}
+
+TEST_F(ScriptTest, UntilFailsAfterItsMostFramesAndEndsTheRun) {
+    Report::AddProvider("test", [](nlohmann::ordered_json& report) { report["gameState"] = "GAME_STATE_SPLASH"; });
+    Run("wait 1\nuntil gameState GAME_STATE_MAP 5\nback\n", 10);
+    EXPECT_TRUE(Script::failed());
+    EXPECT_FALSE(Script::isRunning());
+    EXPECT_EQ(Script::error(),
+              "Script line 2: until gameState GAME_STATE_MAP: not reached in 5 frames (gameState is \"GAME_STATE_SPLASH\")");
+    EXPECT_TRUE(log.Contains(Script::error()));
+    EXPECT_TRUE(Application::isQuitRequested());
+    EXPECT_TRUE(Happened().empty());  // the back after it never ran
+}
+
+TEST_F(ScriptTest, UntilNamesAMemberMissingFromTheReport) {
+    Run("until score 10 3\n", 5);
+    EXPECT_TRUE(Script::failed());
+    EXPECT_NE(Script::error().find("score is missing from the report"), std::string::npos);
+}
+
+TEST_F(ScriptTest, TapByNameGoesThroughTheWidgetResolver) {
+    Run("tap PlayBtn\n", 2);
+    EXPECT_EQ(Script::error(), "Script line 1: tap PlayBtn: no widget resolver is registered (the interface toolkit registers one)");
+
+    Application::Reset();
+    Journal().clear();
+    GameObject::Create("Journal")->AddComponent<InputJournal>();
+    Script::SetWidgetResolver([](std::string_view name) -> std::optional<Vector2> {
+        return name == "PlayBtn" ? std::optional<Vector2>(Vector2(40, 60)) : std::nullopt;
+    });
+    Run("tap PlayBtn\ntap QuitBtn\n", 4);
+    EXPECT_EQ(Happened(), (std::vector<std::string>{"1: touch0@40,60=Began", "2: touch0@40,60=Ended"}));
+    EXPECT_EQ(Script::error(), "Script line 2: tap QuitBtn: no widget of that name is shown");
+}
+
+TEST_F(ScriptTest, ScreenshotsGoToTheDrawingModulesHook) {
+    Run("screenshot a.png\n", 2);
+    EXPECT_EQ(Script::error(), "Script line 1: screenshot a.png: no drawing module takes screenshots in this run");
+
+    Application::Reset();
+    std::vector<std::string> files;
+    Script::SetScreenshotHook([&files](const std::string& file) {
+        if (file == "bad.png") {
+            throw std::runtime_error("cannot write bad.png");
+        }
+        files.push_back(file);
+    });
+    Run("screenshot shots/a.png\nscreenshot bad.png\n", 3);
+    EXPECT_EQ(files, std::vector<std::string>{"shots/a.png"});
+    EXPECT_EQ(Script::error(), "Script line 2: screenshot bad.png: cannot write bad.png");
+}
+
+TEST_F(ScriptTest, AnEmptyScriptEndsTheRunAtOnce) {
+    Script::Start(Script::Parse("# nothing\n"), true);
+    EXPECT_TRUE(Script::isFinished());
+    EXPECT_TRUE(Application::isQuitRequested());
+}
+
+TEST_F(ScriptTest, LoadNamesTheFileInItsErrors) {
+    EXPECT_THROW(Script::Load("/nonexistent/script.txt"), ScriptError);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "holdout-script-test.txt";
+    {
+        std::ofstream out(file);
+        out << "wait 1\nfly\n";
+    }
+    try {
+        Script::Load(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), 2);
+        EXPECT_EQ(std::string(error.what()), file.string() + ": line 2: unknown step 'fly'");
+    }
+    std::filesystem::remove(file);
+}
+
+}  // namespace
