@@ -6,6 +6,11 @@
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraEffect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -155,6 +160,83 @@ TEST_F(RenderTest, EachCameraDrawsItsLayersInDepthOrder) {
     hidden->SetEnabled(true);
     Frames(1);
     EXPECT_EQ(DrawnNames(world), (std::vector<std::string>{"Crate", "Hidden"}));
+}
+
+TEST_F(RenderTest, CameraEffectsComeAndGoAtRunTimeInTheOrderEnabled) {
+    Camera* camera = MakeCamera("Main");
+    Camera* other = MakeCamera("Other");
+    auto* blur = camera->gameObject().AddComponent<RadialBlurEffect>();
+    blur->material().SetFloat(RadialBlurEffect::kSampleDist, 0.3f);
+    blur->material().SetFloat(RadialBlurEffect::kSampleStrength, 4.0f);
+    auto* grey = camera->gameObject().AddComponent<GrayscaleEffect>();
+    Frames(1);
+    const auto& effects = Graphics::lastFrame().For(camera)->effects;
+    ASSERT_EQ(effects.size(), 2u);
+    EXPECT_EQ(effects[0].kind, EffectKind::RadialBlur);
+    EXPECT_FLOAT_EQ(effects[0].amount, 0.3f);
+    EXPECT_FLOAT_EQ(effects[0].strength, 4.0f);
+    EXPECT_EQ(effects[1].kind, EffectKind::Grayscale);
+    EXPECT_TRUE(Graphics::lastFrame().For(other)->effects.empty());
+
+    blur->SetEnabled(false);
+    Object::DestroyImmediate(grey);
+    auto* fisheye = camera->gameObject().AddComponent<FisheyeEffect>();
+    fisheye->SetStrengthX(0.2f);
+    Frames(1);
+    ASSERT_EQ(Graphics::lastFrame().For(camera)->effects.size(), 1u);
+    EXPECT_EQ(Graphics::lastFrame().For(camera)->effects[0].kind, EffectKind::Fisheye);
+    EXPECT_FLOAT_EQ(Graphics::lastFrame().For(camera)->effects[0].strengthXY.x, 0.2f);
+}
+
+TEST_F(RenderTest, OverlaysArePlacedByScreenFractionAndStackByZ) {
+    Screen::SetResolution(1000, 500);
+    GameObject* logo = GameObject::Create("Logo");
+    logo->transform().SetPosition({0.5f, 0.25f, 2});
+    auto* picture = logo->AddComponent<ScreenOverlay>();
+    picture->SetTexture(Texture2D::Create(64, 32));
+    picture->SetScale({2, 2});
+    GameObject* cover = GameObject::Create("Cover");
+    cover->transform().SetPosition({0, 0, 1});
+    auto* fade = cover->AddComponent<ScreenOverlay>();
+    fade->SetFullScreen(true);
+    fade->SetColor({0, 0, 0, 0.5f});
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->AddComponent<ScreenOverlay>()->SetAlpha(0.0f);
+
+    Frames(1);
+    const auto& overlays = Graphics::lastFrame().overlays;
+    ASSERT_EQ(overlays.size(), 2u);
+    EXPECT_EQ(overlays[0].source, fade);
+    EXPECT_EQ(overlays[0].pixels, Rect(0, 0, 1000, 500));
+    EXPECT_EQ(overlays[0].texture, nullptr);
+    EXPECT_EQ(overlays[1].source, picture);
+    EXPECT_EQ(overlays[1].pixels, Rect(436, 93, 128, 64));
+}
+
+TEST_F(RenderTest, LineBlendsWidthAndColourFromFirstPointToLast) {
+    Camera* camera = MakeCamera("Main");
+    GameObject* bolt = GameObject::Create("Bolt");
+    auto* line = bolt->AddComponent<LineRenderer>();
+    line->SetPositionCount(3);
+    line->SetPosition(0, {-2, 0, 0});
+    line->SetPosition(1, {0, 0, 0});
+    line->SetPosition(2, {2, 0, 0});
+    line->SetStartWidth(1.0f);
+    line->SetEndWidth(0.0f);
+    line->SetStartColor(Color::white());
+    line->SetEndColor(Color::blue());
+    EXPECT_THROW(line->SetPosition(3, {}), std::out_of_range);
+
+    Frames(1);
+    const auto& items = Graphics::lastFrame().For(camera)->items;
+    ASSERT_EQ(items.size(), 1u);
+    const Mesh& strip = *items[0].mesh;
+    ASSERT_EQ(strip.vertexCount(), 6);
+    EXPECT_NEAR((strip.vertices()[1] - strip.vertices()[0]).magnitude(), 1.0f, 1e-4f);
+    EXPECT_NEAR((strip.vertices()[3] - strip.vertices()[2]).magnitude(), 0.5f, 1e-4f);
+    EXPECT_NEAR((strip.vertices()[5] - strip.vertices()[4]).magnitude(), 0.0f, 1e-4f);
+    EXPECT_EQ(strip.colors()[4], Color::blue());
+    EXPECT_EQ(strip.GetTriangles(0).size(), 12u);
 }
 
 }  // namespace
