@@ -1,0 +1,394 @@
+#include "game/core/hub/KvSystem.h"
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/core/framework/GlobalData.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Templates.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/core/framework/KvUtil.h"
+#include "game/core/hub/SceneManager.h"
+#include "game/effects/KvEnvironment.h"
+#include "game/enemies/animation/AnimationLoader.h"
+#include "game/progression/cloud/AutoDetectCountry.h"
+#include "game/progression/cloud/DeviceInfo.h"
+#include "game/progression/cloud/FastLogin.h"
+#include "game/progression/cloud/ServerConfigManager.h"
+#include "game/services/GPGSManager.h"
+#include "game/services/TrackingManager.h"
+#include "game/ui/framework/GuiManager.h"
+#include "game/ui/framework/KvMessageBox.h"
+#include "game/ui/loading/LoadingManager.h"
+#include "game/ui/map/UnlockItemUI.h"
+#include "game/ui/screens/KvTutorialManager.h"
+#include "game/ui/transition/TransitionManager.h"
+
+namespace holdout {
+
+using engine::Log;
+using engine::PlayerPrefs;
+using engine::Time;
+
+namespace {
+// The shared generator is seeded with the low 16 bits of the local time in 100-ns ticks.
+int LocalTimeSeed() { return static_cast<int>(engine::Clock::LocalNowTicks() & 0xFFFF); }
+
+// The scenes a battle position may name.
+bool IsBattleSceneIndex(int index) { return index >= 2 && index <= 6; }
+}  // namespace
+
+KvSystem::KvSystem()
+    : gPGSManager(std::make_unique<GPGSManager>()), random(LocalTimeSeed()) {}
+
+KvSystem::~KvSystem() = default;
+
+// ---- creation and first start ------------------------------------------------------------
+
+void KvSystem::Awake() {
+    PlayIntro();
+    CheckSystemInfo();
+    gameCurState = GameState::GAME_STATE_SPLASH;
+    gameNextState = GameState::GAME_STATE_SPLASH;
+    InitDataPlayerDefault();
+    isDataLoadOK = isLoadData ? LoadGameLocal() : true;
+    UnlockItemUI::listIDGun.clear();
+    animLoader = std::make_unique<AnimationLoader>();
+    const SceneID fastScene = FastLogin::instance()->sceneID;
+    if (fastScene != SceneID::Splash && fastScene != SceneID::Map) {
+        SwitchState(GameState::GAME_STATE_FASTLOGIN);
+    }
+    LoadingManager* loading = LoadingManager::instance();
+    if (trackingManager) {
+        loading->LoadingSceneStart.Add(trackingManager.Get(), &TrackingManager::StartSceneLoading);
+    }
+    loading->LoadingSceneEnd.Add(this, &KvSystem::EndSceneLoading);
+    realTimeStartPlayingGame = Time::realtimeSinceStartup();
+    playingSession += 1;
+}
+
+void KvSystem::PlayIntro() {
+    // The desktop has no movie player: the first launch shows a title card through the transition.
+    if (PlayerPrefs::HasKey("SessionId") && PlayerPrefs::GetInt("SessionId") >= 0) {
+        return;
+    }
+    if (TransitionManager* transition = TransitionManager::Instance()) {
+        transition->SplashScreenContents = {"TitleCard"};
+    }
+}
+
+void KvSystem::Start() {
+    KvSystem::instance()->SwitchState(GameState::GAME_STATE_CHECK_REQUIREMENT);
+    AutoDetectCountry::instance()->StartGetCountryCode();
+    ServerConfigManager::instance();
+    StartRoutine(DownloadText({}), "DownloadText");
+    if (!IsTutorialFinished()) {
+        PlayerPrefs::SetInt("CurMis", 1);
+    }
+}
+
+void KvSystem::CheckSystemInfo() {
+    switch (DeviceInfo::instance().performanceLevel()) {
+        case PerformanceLevel::High:
+            supportedLODs = {ModelLOD::Hi, ModelLOD::Med};
+            Time::SetFixedDeltaTime(0.02f);
+            break;
+        case PerformanceLevel::Medium:
+            supportedLODs = {ModelLOD::Med, ModelLOD::Lo};
+            Time::SetFixedDeltaTime(0.03f);
+            break;
+        case PerformanceLevel::Low:
+            supportedLODs = {ModelLOD::Lo};
+            Time::SetFixedDeltaTime(0.03f);
+            break;
+    }
+}
+
+// ---- the per-frame pass ------------------------------------------------------------------
+
+void KvSystem::Update() {
+    if (!BackKeyPass()) {
+        return;
+    }
+    if (gameNextState != gameCurState) {
+        gameOldState = gameCurState;
+        gameCurState = gameNextState;
+        EnterState(gameCurState);
+    }
+}
+
+// False when the back key ends this frame's pass.
+bool KvSystem::BackKeyPass() {
+    if (!engine::Input::GetKeyDown(engine::Input::backKey)) {
+        return true;
+    }
+    if (KvTutorialManager::isTutorialPlay) {
+        ShowNotify("In tutorial mode, can't exit.");
+        return false;
+    }
+    std::erase_if(listBtnBack, [](const engine::Ref<engine::GameObject>& entry) { return !entry; });
+    if (!listBtnBack.empty()) {
+        return false;
+    }
+    if (gameCurState == GameState::GAME_STATE_CHECK_SAVEGAME) {
+        KvMessageBox* box = KvMessageBox::instance();
+        box->Show(KvMessageType::Question, KvUtil::GetString(3003), KvUtil::GetString(3004),
+                  [this] { DoPreApplicationQuit(); }, [box] { box->Hide(); });
+    }
+    return true;
+}
+
+void KvSystem::EnterState(GameState state) {
+    switch (state) {
+        case GameState::GAME_STATE_SPLASH:
+            break;
+        case GameState::GAME_STATE_CHECK_REQUIREMENT:
+            SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
+            break;
+        case GameState::GAME_STATE_CHECK_SAVEGAME:
+            EnterCheckSavegame();
+            break;
+        case GameState::GAME_STATE_LOADING_MAP:
+            if (gameOldState == GameState::GAME_STATE_IGM) {
+                Time::SetTimeScale(1.0f);
+                isGamePaused = false;
+            } else if (gameOldState == GameState::GAME_STATE_SPLASH && sceneManager) {
+                sceneManager->HideSplash();
+            }
+            endBattle = true;
+            LoadSceneWithLoading(SceneID::Map);
+            break;
+        case GameState::GAME_STATE_MAP:
+            subMapState = SubMapState::MAP_STATE_NONE;
+            KvEnvironment::instance()->DespawnAll();
+            break;
+        case GameState::GAME_STATE_LOADING_SENCE:
+            EnterLoadingScene();
+            break;
+        case GameState::GAME_STATE_FASTLOGIN:
+            EnterFastLogin();
+            break;
+        case GameState::GAME_STATE_ACTION_PHRASE:
+            EnterActionPhrase();
+            break;
+        case GameState::GAME_STATE_IGM:
+            if (gameOldState == GameState::GAME_STATE_ACTION_PHRASE) {
+                Time::SetTimeScale(0.0f);
+                isGamePaused = true;
+            }
+            break;
+        case GameState::GAME_STATE_NONE:
+        default:
+            // The player would be unloaded here; battles bring their own player.
+            player.Reset();
+            break;
+    }
+}
+
+void KvSystem::EnterCheckSavegame() {
+    checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
+    GuiManager* gui = GuiManager::instance();
+    if (gui->bigMap) {
+        gui->bigMap->Hide();
+    }
+    if (gui->lockAllControl) {
+        gui->lockAllControl->SetActive(false);
+    }
+    if (sceneManager) {
+        sceneManager->HideSplash();
+    }
+    LangClick(nullptr);
+    const size_t lang = static_cast<size_t>(std::max(0, userData.langUse));
+    if (goOver && lang < arrLangOB.size() && arrLangOB[lang]) {
+        goOver->transform().SetPosition(arrLangOB[lang]->transform().position());
+    }
+    if (PlayerPrefs::HasKey("isSynchonized")) {
+        userData.isSynchonized = PlayerPrefs::GetInt("isSynchonized") == 1;
+    }
+    if (PlayerPrefs::HasKey("playBatleTime") && PlayerPrefs::GetInt("playBatleTime") != 0) {
+        isAskedLoadData = true;
+    } else if (PlayerPrefs::HasKey("isAskedLoadData")) {
+        isAskedLoadData = PlayerPrefs::GetInt("isAskedLoadData") == 1;
+    }
+    if (btnPlus) {
+        btnPlus->SetActive(!(gPGSManager && gPGSManager->isSignedIn()));
+    }
+    StartRoutine(AutoShowPopup(0.0f), "AutoShowPopup");
+}
+
+void KvSystem::EnterLoadingScene() {
+    // A mission with no battle record behind it is played in the first battle place.
+    if (curMissionSelect == 0) {
+        LoadSceneWithLoading(SceneID::Hospital);
+        return;
+    }
+    const int scene = BattleSceneOfMission(curMissionSelect);
+    if (IsBattleSceneIndex(scene)) {
+        LoadSceneWithLoading(static_cast<SceneID>(scene));
+    }
+}
+
+void KvSystem::EnterFastLogin() {
+    if (sceneManager) {
+        sceneManager->HideSplash();
+    }
+    curMissionSelect = 1;
+    const SceneID scene = FastLogin::instance()->sceneID;
+    const bool allowed = scene == SceneID::Hospital || scene == SceneID::Bridge || scene == SceneID::Subway_Station ||
+                         scene == SceneID::City_Corner;
+    LoadSceneWithLoading(allowed ? scene : SceneID::Hospital);
+}
+
+void KvSystem::EnterActionPhrase() {
+    endBattle = false;
+    if (gameOldState == GameState::GAME_STATE_LOADING_SENCE || gameOldState == GameState::GAME_STATE_FASTLOGIN) {
+        isGameStarted = false;
+        SaveGame();
+        // The battle loading screen resumes time once the battle is ready.
+        Time::SetTimeScale(0.0f);
+    } else if (gameOldState == GameState::GAME_STATE_IGM) {
+        Time::SetTimeScale(1.0f);
+        isGamePaused = false;
+    }
+}
+
+void KvSystem::LoadSceneWithLoading(SceneID scene) { LoadingManager::instance()->LoadToScene(scene); }
+
+// ---- operations --------------------------------------------------------------------------
+
+void KvSystem::PauseGame() {
+    if (gameCurState != GameState::GAME_STATE_NONE) {
+        Time::SetTimeScale(0.0f);
+    }
+}
+
+void KvSystem::ResumeGame() {
+    if (gameCurState != GameState::GAME_STATE_NONE) {
+        Time::SetTimeScale(1.0f);
+    }
+}
+
+void KvSystem::SetIsWin(bool value) { isWin = value; }
+
+void KvSystem::SetZombieQuality(ZombieQuality value) {
+    _zombieQuality = value;
+    OnZombieQualityChanged.Raise();
+    SwitchState(GameState::GAME_STATE_LOADING_MAP);
+}
+
+void KvSystem::Init() {
+    static bool reportedMissingTemplates = false;
+    const bool havePlayer = engine::Templates::Has("Prefab/Player/Player");
+    const bool haveExplorer = engine::Templates::Has("Prefab/Zombie/Explorer");
+    if (havePlayer) {
+        engine::Templates::Instantiate("Prefab/Player/Player");
+    }
+    if (haveExplorer) {
+        explorerPrefab = engine::Templates::LoadTemplate("Prefab/Zombie/Explorer");
+    }
+    if ((!havePlayer || !haveExplorer) && !reportedMissingTemplates) {
+        reportedMissingTemplates = true;
+        Log::Info("The battle has no player or explorer template yet; the battle starts without them");
+    }
+    GuiManager* gui = GuiManager::instance();
+    for (const char* screen : {"mainUIController", "playerBehitController", "shotPopupController", "comboController",
+                               "giftController", "radaController"}) {
+        gui->Show(screen);
+    }
+}
+
+int KvSystem::BattleSceneOfMission(int missionId) const { return 0; }
+
+int KvSystem::TutorialEndStep() const { return 1; }
+
+engine::RoutineHandle KvSystem::StartRoutine_Temp(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+
+void KvSystem::RestartGame(float waitingTime) { StartRoutine("DestroyedGame", DestroyedGame(waitingTime)); }
+
+engine::Routine KvSystem::DestroyedGame(float waitingTime) {
+    co_await engine::WaitSeconds(waitingTime);
+    // Destroy is deferred to the frame's end, so this routine finishes its steps first.
+    for (engine::Transform* root : engine::World::Get().AllRoots()) {
+        if (root->gameObject().activeInHierarchy()) {
+            Destroy(&root->gameObject());
+        }
+    }
+    GlobalData::Clear();
+    engine::SceneManager::LoadScene(static_cast<int>(SceneID::Splash));
+}
+
+void KvSystem::EndSceneLoading() {
+    if (trackingManager) {
+        trackingManager->EndSceneLoading();
+    }
+}
+
+void KvSystem::LangClick(engine::GameObject* button) {
+    if (!button) {
+        return;
+    }
+    for (size_t i = 0; i < arrLangOB.size(); ++i) {
+        if (arrLangOB[i].Get() == button && i > 0) {
+            userData.langUse = static_cast<int>(i);
+        }
+    }
+    if (goLangChoose) {
+        goLangChoose->SetActive(false);
+    }
+}
+
+void KvSystem::ShowNotify(const std::string& text) {
+    notifyText = KvUtil::GetString(text);
+    if (lbNotify) {
+        lbNotify->SetActive(true);
+    }
+}
+
+bool KvSystem::IsTutorialFinished() const { return userData.tutorialStep >= TutorialEndStep(); }
+
+bool KvSystem::CanSave(bool logWarning) const {
+    if (!IsTutorialFinished() && isShowFirstPlay) {
+        if (logWarning) {
+            Log::Warning("Should not save this time : undone tutorial.");
+        }
+        return false;
+    }
+    if (gameCurState == GameState::GAME_STATE_NONE || gameCurState == GameState::GAME_STATE_SPLASH) {
+        if (logWarning) {
+            Log::Warning("Should not save this time : " + GameStateName(gameCurState));
+        }
+        return false;
+    }
+    return true;
+}
+
+void KvSystem::DoPreApplicationQuit() {
+    const bool allowed = CanSave(true);
+    // Minutes of this run, from its real seconds since start-up.
+    playingTimeInMin += static_cast<int64_t>(std::lround(Time::realtimeSinceStartup() / 60.0f));
+    if (allowed) {
+        SaveGameLocal();
+    }
+    StopAllRoutines();
+    engine::Application::Quit();
+}
+
+// The player's record is read and written by the save; until it exists the record stays as made.
+void KvSystem::SaveGame() {}
+
+void KvSystem::SaveGameLocal() {}
+
+bool KvSystem::LoadGameLocal() { return true; }
+
+void KvSystem::InitDataPlayerDefault() { userData = UserData{}; }
+
+engine::Routine KvSystem::DownloadText(std::string serverLink) { co_await engine::NextFrame(); }
+
+engine::Routine KvSystem::AutoShowPopup(float time) { co_await engine::NextFrame(); }
+
+}  // namespace holdout

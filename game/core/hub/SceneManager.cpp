@@ -1,0 +1,20 @@
+#include "game/core/hub/SceneManager.h"
+
+#include "engine/core/SceneManager.h"
+#include "game/ui/loading/LoadingManager.h"
+
+namespace holdout {
+
+void SceneManager::Start() {
+    if (uiLoading) {
+        uiLoading->SetActive(false);
+    }
+}
+
+SceneID SceneManager::GetCurrentScene() const { return static_cast<SceneID>(engine::SceneManager::activeSceneIndex()); }
+
+void SceneManager::LoadScene(SceneID scene) { engine::SceneManager::LoadScene(static_cast<int>(scene)); }
+
+void SceneManager::LoadSceneWithLoading(SceneID scene) { LoadingManager::instance()->LoadToScene(scene); }
+
+}  // namespace holdout

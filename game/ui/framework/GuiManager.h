@@ -1,0 +1,44 @@
+#pragma once
+// The screen manager: shows and hides screens by their controller, and holds the shared
+// interface objects (the big map, the input lock, the map's main object).
+
+#include <string>
+#include <vector>
+
+#include "game/core/framework/SingletonMono.h"
+
+namespace holdout {
+
+// The map screen, as far as the hub drives it.
+class ControlMap2D : public engine::Behaviour {
+public:
+    void Hide() { gameObject().SetActive(false); }
+};
+
+// The preview of new zombie kinds before a battle.
+class UiZombie3DController {
+public:
+    // Whether the selected mission has new zombie kinds to preview.
+    static bool CheckPreview() { return false; }
+};
+
+class GuiManager : public SingletonMono<GuiManager> {
+public:
+    // Shows the screen of the named controller; the first show creates it.
+    void Show(const std::string& controller);
+    void Hide(const std::string& controller);
+    bool IsShowing(const std::string& controller) const;
+    // Opens the zombie viewer; with nothing to preview it reports back at once.
+    void ShowZombieViewer();
+    const std::vector<std::string>& shownInOrder() const { return shownOrder; }
+
+    engine::Ref<ControlMap2D> bigMap;
+    engine::Ref<engine::GameObject> lockAllControl;
+    engine::Ref<engine::GameObject> mapGO;
+
+private:
+    std::vector<std::string> showing;
+    std::vector<std::string> shownOrder;
+};
+
+}  // namespace holdout

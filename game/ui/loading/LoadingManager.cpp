@@ -1,0 +1,173 @@
+#include "game/ui/loading/LoadingManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/hub/KvSystem.h"
+#include "game/ui/framework/GuiManager.h"
+#include "game/ui/loading/SceneLoadings.h"
+
+namespace holdout {
+
+LoadingManager::LoadingManager() = default;
+
+void LoadingManager::Start() {
+    if (progressPanel) {
+        progressPanel->gameObject().SetActive(false);
+    }
+}
+
+void LoadingManager::LoadToScene(SceneID scene) {
+    loadScene = scene;
+    KvSystem::instance()->curSceneID = scene;
+    endLoading = false;
+    if (TransitionManager* transition = TransitionManager::Instance()) {
+        // The plain dark fade for the map; other scenes show a tip when the tip table gives one.
+        if (progressPanel && progressPanel->loadingTipController) {
+            progressPanel->loadingTipController->MyDisable();
+        }
+        if (loadingCamera) {
+            loadingCamera->SetActive(true);
+        }
+        transition->DoAction(this, true);
+    }
+    LoadingSceneStart.Raise();
+}
+
+void LoadingManager::Begin() {
+    engine::Log::Info("Load Scene " + SceneIDName(loadScene));
+    if (goTip) {
+        goTip->SetActive(true);
+    }
+    if (loadScene == SceneID::End) {
+        return;
+    }
+    if (progressPanel) {
+        progressPanel->gameObject().SetActive(true);
+        progressPanel->SetObject(this);
+        if (touchToPlay) {
+            touchToPlay->SetActive(false);
+        }
+        isReady = false;
+        isReady2 = false;
+    }
+    SelectLoading();
+}
+
+void LoadingManager::SelectLoading() {
+    currentLoading.reset();
+    if (loadScene == SceneID::Map) {
+        if (engine::SceneManager::activeSceneIndex() == static_cast<int>(SceneID::Splash)) {
+            currentLoading = std::make_unique<FirstLoading>(this);
+        } else {
+            currentLoading = std::make_unique<MapLoading>(this);
+        }
+    } else if (IsBattleScene(loadScene)) {
+        if (KvSystem::instance()->gameNextState == GameState::GAME_STATE_FASTLOGIN) {
+            currentLoading = std::make_unique<FastLoginLoading>(this, loadScene);
+        } else {
+            currentLoading = std::make_unique<BattleLoading>(this, loadScene);
+        }
+    }
+    if (currentLoading) {
+        step = 0;
+    }
+}
+
+void LoadingManager::Update() { Step(); }
+
+void LoadingManager::Step() {
+    if (!currentLoading || step < 0) {
+        return;
+    }
+    const int steps = currentLoading->numberLoadingSteps();
+    if (step >= steps) {
+        step = -1;
+        loadScene = SceneID::End;
+        endLoading = true;
+        return;
+    }
+    if (currentLoading->currentStep() < step) {
+        currentLoading->Update(step);
+    }
+    if (step == steps - 1 && currentLoading->IsBattleLoading()) {
+        HoldBeforeBattle();
+    } else {
+        ++step;
+    }
+    if (progressPanel) {
+        progressPanel->UpdateAll();
+    }
+}
+
+void LoadingManager::HoldBeforeBattle() {
+    if (!isReady) {
+        const bool preview = UiZombie3DController::CheckPreview();
+        if (touchToPlay) {
+            // Edge-on, the button can be neither seen nor tapped.
+            touchToPlay->transform().SetLocalEulerAngles(preview ? engine::Vector3(0, 90, 0) : engine::Vector3::zero());
+            touchToPlay->SetActive(true);
+        }
+        if (preview || !touchToPlay) {
+            isReady = true;
+        }
+    } else if (!isReady2) {
+        if (!isReviewZombies) {
+            isReady2 = true;
+        } else if (!touchToPlay || touchToPlay->activeSelf()) {
+            if (touchToPlay) {
+                touchToPlay->SetActive(false);
+            }
+            if (progressPanel) {
+                progressPanel->gameObject().SetActive(false);
+            }
+            if (goTip) {
+                goTip->SetActive(false);
+            }
+            GuiManager::instance()->ShowZombieViewer();
+        }
+    } else {
+        ++step;
+    }
+}
+
+void LoadingManager::End() {
+    if (progressPanel) {
+        progressPanel->SetObject(nullptr);
+        progressPanel->gameObject().SetActive(false);
+        if (touchToPlay) {
+            touchToPlay->SetActive(false);
+        }
+        isReady = false;
+        isReady2 = false;
+    }
+    LoadingSceneEnd.Raise();
+    if (currentLoading && currentLoading->IsBattleLoading() && !OnLoadedBattle.empty()) {
+        OnLoadedBattle.Raise();
+        OnLoadedBattle.Clear();
+    }
+    currentLoading.reset();
+    if (goTip) {
+        goTip->SetActive(false);
+    }
+    if (loadingCamera) {
+        loadingCamera->SetActive(false);
+    }
+}
+
+float LoadingManager::GetProgress() {
+    const int steps = currentLoading ? currentLoading->numberLoadingSteps() : 100;
+    if (step < 0) {
+        return 0.0f;
+    }
+    return step < steps ? static_cast<float>(step + 1) / static_cast<float>(steps) : 1.0f;
+}
+
+ProgressableStatus LoadingManager::GetProgressStatus() {
+    const int steps = currentLoading ? currentLoading->numberLoadingSteps() : 100;
+    if (step < 0) {
+        return ProgressableStatus::Pending;
+    }
+    return step < steps ? ProgressableStatus::Running : ProgressableStatus::Finished;
+}
+
+}  // namespace holdout

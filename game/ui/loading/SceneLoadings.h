@@ -1,0 +1,63 @@
+#pragma once
+// The loadings of each scene: the first map load, later map loads, each battle place and the
+// fast login. Each loads its scene early and asks the hub for the next state at its end.
+
+#include "game/ui/loading/Loading.h"
+
+namespace holdout {
+
+class SceneLoading : public Loading {
+public:
+    SceneLoading(LoadingManager* owner, SceneID target, int requestStep);
+    void Update(int step) override;
+
+    // The step that asks the engine for the scene, and the one that requests the next state.
+    static constexpr int kLoadSceneStep = 10;
+
+protected:
+    virtual void RequestNextState() = 0;
+    SceneID target;
+
+private:
+    int requestStep;
+};
+
+class FirstLoading : public SceneLoading {
+public:
+    explicit FirstLoading(LoadingManager* owner) : SceneLoading(owner, SceneID::Map, 99) {}
+
+protected:
+    void RequestNextState() override;
+};
+
+class MapLoading : public SceneLoading {
+public:
+    explicit MapLoading(LoadingManager* owner) : SceneLoading(owner, SceneID::Map, 99) {}
+
+protected:
+    void RequestNextState() override;
+};
+
+class BattleLoading : public SceneLoading {
+public:
+    BattleLoading(LoadingManager* owner, SceneID place);
+    bool IsBattleLoading() const override { return true; }
+    // The loaded battle begins: time runs again.
+    void OnLoadedBattle();
+
+protected:
+    void RequestNextState() override;
+};
+
+class FastLoginLoading : public SceneLoading {
+public:
+    FastLoginLoading(LoadingManager* owner, SceneID place);
+    ~FastLoginLoading() override;
+    // The load is over: the battle begins without the touch-to-play hold.
+    void OnLoadingEnd();
+
+protected:
+    void RequestNextState() override;
+};
+
+}  // namespace holdout

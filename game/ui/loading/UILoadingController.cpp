@@ -1,0 +1,48 @@
+#include "game/ui/loading/UILoadingController.h"
+
+#include "game/core/framework/KvUtil.h"
+
+namespace holdout {
+
+void LoadingTipCotroller::MyEnable(int tipId) {
+    gameObject().SetActiveRecursively(true);
+    for (size_t i = 0; i < tip.size(); ++i) {
+        if (tip[i]) {
+            tip[i]->SetActiveRecursively(tipId == static_cast<int>(i) + 1);
+        }
+    }
+}
+
+void LoadingTipCotroller::MyDisable() { gameObject().SetActiveRecursively(false); }
+
+void UILoadingController::SetObject(IProgressable* object) {
+    progress = 0.0f;
+    caption = "Loading . . .";
+    curStatus = ProgressableStatus::Pending;
+    progressableObject = object;
+    UpdateProgress();
+}
+
+void UILoadingController::UpdateProgress() {
+    if (!progressableObject) {
+        return;
+    }
+    const float value = progressableObject->GetProgress();
+    const ProgressableStatus status = progressableObject->GetProgressStatus();
+    if (value == progress && status == curStatus) {
+        return;
+    }
+    progress = value;
+    curStatus = status;
+    percent = " ";
+    caption = KvUtil::GetString(std::string("loading")) + " . . . [FF0000]" +
+              std::to_string(static_cast<int>(progress * 100.0f)) + "%";
+    if (status == ProgressableStatus::Finished) {
+        curLoadText.clear();
+        if (onDownloadFinished) {
+            onDownloadFinished();
+        }
+    }
+}
+
+}  // namespace holdout

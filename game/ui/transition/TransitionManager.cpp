@@ -1,0 +1,233 @@
+#include "game/ui/transition/TransitionManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace holdout {
+
+using engine::GameObject;
+
+void TransitionManager::Awake() {
+    if (instance && instance.Get() != this) {
+        Destroy(this);
+        return;
+    }
+    instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+    loadingProgress = 0;
+}
+
+void TransitionManager::OnDestroy() {
+    if (instance.Get() == this) {
+        instance.Reset();
+    }
+}
+
+void TransitionManager::Start() {
+    if (instance.Get() != this) {
+        return;
+    }
+    scale = std::min(1280.0f / TexturesNativeResolution.x, 720.0f / TexturesNativeResolution.y);
+    if (SplashScreenOnLoad) {
+        StartSplash();
+    } else {
+        LoadScene(NextScene, false);
+    }
+}
+
+std::string TransitionManager::currentPicture() const { return isPresenting() ? logoPicture : std::string{}; }
+
+void TransitionManager::DoAction(TransitionActionDelegate* action, bool fadeOutFirst) {
+    actionDelegate = action;
+    LoadScene({}, fadeOutFirst);
+}
+
+void TransitionManager::LoadScene(const std::string& sceneName, bool fadeOutFirst) {
+    NextScene = sceneName;
+    if (fadeOutFirst) {
+        fadeOutScene = true;
+        return;
+    }
+    if (!sceneName.empty()) {
+        engine::SceneManager::LoadScene(sceneName);
+    }
+    fadeInScene = true;
+    if (actionDelegate) {
+        actionDelegate->Begin();
+        fadeInScene = false;
+    }
+}
+
+void TransitionManager::ShowStory(const std::string& sceneAfter) {
+    if (ClickThroughStory.empty()) {
+        return;
+    }
+    fadingIn = true;
+    ssIndex = 0;
+    NextScene = sceneAfter;
+    showingStory = true;
+    ShowPicture(0, true);
+}
+
+void TransitionManager::StartSplash() {
+    if (SplashScreenContents.empty()) {
+        return;
+    }
+    ssIndex = 0;
+    ShowPicture(0, false);
+    presentingSS = true;
+    fadingIn = true;
+}
+
+void TransitionManager::ShowPicture(int index, bool story) {
+    if (!ssBackground) {
+        ssBackground = GameObject::Create(STR_BackgroundTexture);
+        ssBackground->transform().SetParent(&transform(), false);
+    }
+    if (!ssLogo) {
+        ssLogo = GameObject::Create(STR_LogoTexture);
+        ssLogo->transform().SetParent(&transform(), false);
+    }
+    const auto& pictures = story ? ClickThroughStory : SplashScreenContents;
+    logoPicture = pictures.at(static_cast<size_t>(index));
+    const bool ownBackground = !story && index < static_cast<int>(CustomSplashScreenBackgrounds.size());
+    backgroundPicture = ownBackground ? CustomSplashScreenBackgrounds[static_cast<size_t>(index)] : "WhiteTexture";
+}
+
+float TransitionManager::FadeRate() const { return 1.0f / (2.0f * SplashScreenFadingTime); }
+
+void TransitionManager::SetCoverAlpha(float alpha) { color.a = alpha; }
+
+void TransitionManager::StepPictures(float elapsed) {
+    float a = color.a;
+    if (fadingIn) {
+        a -= elapsed * FadeRate();
+        if (a <= 0.0f) {
+            a = 0.0f;
+            fadingIn = false;
+            waitCounter = 0.0f;
+            waiting = true;
+        }
+    } else if (fadingOut) {
+        a += elapsed * FadeRate();
+        if (a >= 0.5f) {
+            a = 0.5f;
+            fadingOut = false;
+            ++ssIndex;
+            const auto& pictures = showingStory ? ClickThroughStory : SplashScreenContents;
+            if (ssIndex < static_cast<int>(pictures.size())) {
+                ShowPicture(ssIndex, showingStory);
+                fadingIn = true;
+            }
+        }
+    } else if (waiting) {
+        const bool timed = presentingSS || TimedStory;
+        bool ended = false;
+        if (timed) {
+            waitCounter += elapsed;
+            ended = waitCounter >= SplashScreenWaitingTime || (CanSkipSplashWaiting && touched);
+        } else {
+            ended = touched;
+        }
+        if (ended) {
+            waiting = false;
+            touched = false;
+            fadingOut = true;
+            waitCounter = 0.0f;
+        }
+    } else {
+        if (presentingSS && StoryAfterSplash && !ClickThroughStory.empty()) {
+            presentingSS = false;
+            ShowStory(NextScene);
+        } else {
+            presentingSS = false;
+            showingStory = false;
+            if (ClearSlpashOnEnd) {
+                SplashScreenContents.clear();
+                CustomSplashScreenBackgrounds.clear();
+            }
+            if (ssLogo) {
+                Destroy(ssLogo.Get());
+            }
+            if (ssBackground) {
+                Destroy(ssBackground.Get());
+            }
+            LoadScene(NextScene, false);
+        }
+    }
+    SetCoverAlpha(a);
+}
+
+void TransitionManager::StepFadeOut(float elapsed) {
+    float a = color.a + elapsed * FadeRate();
+    if (a >= 1.0f) {
+        a = 1.0f;
+        fadeOutScene = false;
+        SetCoverAlpha(a);
+        LoadScene(actionDelegate ? std::string{} : NextScene, false);
+        return;
+    }
+    SetCoverAlpha(a);
+}
+
+void TransitionManager::StepFadeIn(float elapsed) {
+    float a = color.a - elapsed * FadeRate();
+    if (a <= 0.0f) {
+        a = 0.0f;
+        fadeInScene = false;
+    }
+    SetCoverAlpha(a);
+}
+
+void TransitionManager::Pause() {
+    touched = false;
+    if (!pauseTexture) {
+        pauseTexture = GameObject::Create("Pause texture");
+        pauseTexture->transform().SetParent(&transform(), false);
+    }
+    SetCoverAlpha(0.25f);
+    engine::Time::SetTimeScale(0.0f);
+    gamePaused = true;
+}
+
+void TransitionManager::Unpause() {
+    SetCoverAlpha(0.0f);
+    if (pauseTexture) {
+        DestroyImmediate(pauseTexture.Get());
+    }
+    gamePaused = false;
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void TransitionManager::SetGamePaused() { Pause(); }
+
+void TransitionManager::Update() {
+    // Fades count real time, so they run while the game's time is stopped.
+    const float elapsed = engine::Time::unscaledDeltaTime();
+    if (presentingSS || showingStory) {
+        StepPictures(elapsed);
+    } else if (fadeOutScene) {
+        StepFadeOut(elapsed);
+    } else if (actionDelegate) {
+        if (actionDelegate->IsFinished()) {
+            fadeInScene = true;
+            TransitionActionDelegate* finished = actionDelegate;
+            actionDelegate = nullptr;
+            finished->End();
+        }
+    } else if (fadeInScene) {
+        StepFadeIn(elapsed);
+    } else if (waitingStreamedLevel) {
+        // Scenes are built whole at a frame's end, so a waiting load can start at once.
+        waitingStreamedLevel = false;
+        LoadScene(NextScene, false);
+    }
+    if (DetectPauseRequest && gamePaused && touched) {
+        Unpause();
+    }
+}
+
+}  // namespace holdout
