@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# A headless run of 120 frames exits cleanly and reports what it ran.
+# A headless start reaches the start menu cleanly and reports what it ran.
 set -euo pipefail
 holdout="$1"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-out=$("$holdout" --headless --frames 120 --report --data-dir "$data")
+out=$("$holdout" --headless --frames 300 --report --data-dir "$data")
 echo "$out"
 report=$(echo "$out" | tail -n 1)
-echo "$report" | grep -q '"frames":120' || { echo "expected 120 frames"; exit 1; }
+echo "$report" | grep -q '"frames":300' || { echo "expected 300 frames"; exit 1; }
+echo "$report" | grep -q '"gameState":"GAME_STATE_CHECK_SAVEGAME"' || { echo "expected the start menu"; exit 1; }
 echo "$report" | grep -q '"errors":0' || { echo "expected no errors"; exit 1; }
+echo "$report" | grep -q '"warnings":0' || { echo "expected no warnings"; exit 1; }
 
 # A bad command line is refused with a message and status 2.
 set +e
