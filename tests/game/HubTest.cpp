@@ -9,6 +9,7 @@
 #include "game/content/Scenes.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/progression/cloud/DeviceInfo.h"
 #include "game/ui/loading/LoadingManager.h"
 #include "game/ui/loading/SceneLoadings.h"
 #include "game/ui/transition/TransitionManager.h"
@@ -181,6 +182,32 @@ TEST_F(HubTest, PauseAndResumeLeaveTimeAloneWithoutAGame) {
     hub->gameCurState = GameState::GAME_STATE_NONE;
     hub->PauseGame();
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST_F(HubTest, TheQualityProbeSetsModelDetailAndThePhysicsStepFromThePerformanceLevel) {
+    struct Case {
+        PerformanceLevel level;
+        std::vector<ModelLOD> lods;
+        float fixedStep;
+    };
+    const Case cases[] = {
+        {PerformanceLevel::High, {ModelLOD::Hi, ModelLOD::Med}, 0.02f},
+        {PerformanceLevel::Medium, {ModelLOD::Med, ModelLOD::Lo}, 0.03f},
+        {PerformanceLevel::Low, {ModelLOD::Lo}, 0.03f},
+    };
+    for (const Case& c : cases) {
+        DeviceInfo::instance().SetPerformanceLevel(c.level);
+        KvSystem::CheckSystemInfo();
+        EXPECT_EQ(KvSystem::supportedLODs, c.lods);
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), c.fixedStep);
+    }
+    DeviceInfo::instance().SetPerformanceLevel(PerformanceLevel::High);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/core/framework/GlobalData.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/framework/KvUtil.h"
@@ -51,6 +52,7 @@ KvSystem::~KvSystem() = default;
 // ---- creation and first start ------------------------------------------------------------
 
 void KvSystem::Awake() {
+    engine::Platform::device().SetKeepScreenOn(true);
     PlayIntro();
     CheckSystemInfo();
     gameCurState = GameState::GAME_STATE_SPLASH;

@@ -1,40 +1,28 @@
 #include "game/progression/cloud/DeviceInfo.h"
 
-#include <cstdlib>
-#include <string>
-#include <thread>
+#include "engine/platform/Platform.h"
 
 namespace holdout {
-
-namespace {
-// Fewer processors than this mark a low-performance machine.
-constexpr unsigned kLowPerformanceProcessors = 4;
-
-PerformanceLevel FromProcessors(unsigned processors) {
-    if (processors >= kLowPerformanceProcessors) {
-        return PerformanceLevel::High;
-    }
-    return processors > 1 ? PerformanceLevel::Medium : PerformanceLevel::Low;
-}
-}  // namespace
 
 DeviceInfo& DeviceInfo::instance() {
     static DeviceInfo info;
     return info;
 }
 
-DeviceInfo::DeviceInfo() {
-    level = FromProcessors(std::thread::hardware_concurrency());
-    if (const char* forced = std::getenv("HOLDOUT_PERFORMANCE")) {
-        const std::string value = forced;
-        if (value == "Low" || value == "0") {
-            level = PerformanceLevel::Low;
-        } else if (value == "Medium" || value == "1") {
-            level = PerformanceLevel::Medium;
-        } else if (value == "High" || value == "2") {
-            level = PerformanceLevel::High;
-        }
+PerformanceLevel DeviceInfo::performanceLevel() const {
+    switch (engine::Platform::device().info().performanceLevel) {
+        case engine::PerformanceLevel::Low: return PerformanceLevel::Low;
+        case engine::PerformanceLevel::Medium: return PerformanceLevel::Medium;
+        case engine::PerformanceLevel::High: break;
     }
+    return PerformanceLevel::High;
+}
+
+void DeviceInfo::SetPerformanceLevel(PerformanceLevel value) {
+    const engine::PerformanceLevel level = value == PerformanceLevel::Low      ? engine::PerformanceLevel::Low
+                                           : value == PerformanceLevel::Medium ? engine::PerformanceLevel::Medium
+                                                                               : engine::PerformanceLevel::High;
+    engine::Platform::device().SetPerformanceLevel(level);
 }
 
 }  // namespace holdout

@@ -8,13 +8,9 @@ enum class PerformanceLevel { Low = 0, Medium = 1, High = 2 };
 class DeviceInfo {
 public:
     static DeviceInfo& instance();
-    PerformanceLevel performanceLevel() const { return level; }
-    // Tests and the HOLDOUT_PERFORMANCE setting force a level.
-    void SetPerformanceLevel(PerformanceLevel value) { level = value; }
-
-private:
-    DeviceInfo();
-    PerformanceLevel level = PerformanceLevel::High;
+    // The platform's judgement: High unless the device is low-performance (HOLDOUT_PERFORMANCE forces it).
+    PerformanceLevel performanceLevel() const;
+    void SetPerformanceLevel(PerformanceLevel value);
 };
 
 }  // namespace holdout
