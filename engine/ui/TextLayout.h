@@ -9,13 +9,12 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/TextMesh.h"  // TextAlignment, shared with text in the scene
 #include "engine/ui/TextMarkup.h"
 
 namespace engine {
 
 class Font;
-
-enum class TextAlignment { Left, Center, Right };
 
 struct LaidGlyph {
     int face = 0;

@@ -1,0 +1,22 @@
+#include "engine/ui/UISystem.h"
+
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/input/Script.h"
+#include "engine/ui/UICamera.h"
+
+namespace engine {
+
+void UISystem::Activate() {
+    static bool active = false;
+    if (active) {
+        return;
+    }
+    active = true;
+    Application::AddHook(FramePhase::Reset, "UI", [] { UICamera::ResetState(); });
+    // `tap NAME` in a headless script touches the widget's centre.
+    Script::SetWidgetResolver([](std::string_view name) { return UICamera::ScreenPointOf(name); });
+}
+
+}  // namespace engine
