@@ -57,5 +57,30 @@ TEST_F(SingletonTest, GlobalDataKeepsTheFirstObjectOfANameAndDestroysLaterOnesUn
     EXPECT_TRUE(thirdRef);
 }
 
+TEST_F(SingletonTest, AGlobalNameStillBlocksAfterItsObjectIsDestroyedByOtherMeans) {
+    GameObject* first = GameObject::Create("KvSystem");
+    first->AddComponent<GlobalData>();
+    Object::DestroyImmediate(first);
+
+    GameObject* second = GameObject::Create("KvSystem");
+    Ref<GameObject> secondRef(second);
+    second->AddComponent<GlobalData>();
+    EXPECT_FALSE(secondRef);
+    EXPECT_TRUE(GlobalData::IsRegistered("KvSystem"));
+}
+
+struct Ledger : Singleton<Ledger> {
+    int entries = 0;
+};
+
+TEST_F(SingletonTest, APlainSingletonLivesUntilTheEngineResets) {
+    Ledger& ledger = Ledger::instance();
+    ledger.entries = 3;
+    EXPECT_EQ(&Ledger::instance(), &ledger);
+    EXPECT_EQ(Ledger::instance().entries, 3);
+    Application::Reset();
+    EXPECT_EQ(Ledger::instance().entries, 0);
+}
+
 }  // namespace
 }  // namespace holdout

@@ -1,11 +1,17 @@
 #include "game/core/framework/GlobalData.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace holdout {
 
 std::map<std::string, engine::Ref<engine::GameObject>>& GlobalData::cache() {
     static std::map<std::string, engine::Ref<engine::GameObject>> registered;
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        engine::Application::AddHook(engine::FramePhase::Reset, "GlobalData", [] { registered.clear(); });
+    }
     return registered;
 }
 

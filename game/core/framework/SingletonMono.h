@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/core/GameObject.h"
+#include "game/core/framework/Singleton.h"
 
 namespace holdout {
 
@@ -66,16 +67,6 @@ public:
 
 private:
     static inline engine::Ref<T> slot;
-};
-
-// A plain object made once, on first use, and never replaced.
-template <class T>
-class Singleton {
-public:
-    static T& instance() {
-        static T single;
-        return single;
-    }
 };
 
 // A scene component with a script name and no behaviour of its own.
