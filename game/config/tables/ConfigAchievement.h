@@ -1,0 +1,52 @@
+#pragma once
+// The achievements: what is counted, how many, and the reward.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct AchievementRecord {
+    int32_t achievementId = 0;
+    uint16_t nameId = 0;
+    uint16_t descId = 0;
+    uint8_t objectiveType = 0;  // an AchievementType
+    int32_t _counter = 0;  // base target count
+    uint8_t IdObject = 0;
+    int32_t IdObjectName = 0;
+    uint8_t rewardGold = 0;  // payMoney
+    std::string iconName;
+    uint8_t skull = 0;
+    bool isFeedFB = false;
+    int32_t feedFBPayMoney = 0;
+    int32_t loop = 0;  // 0: reached once; else the target rises by this per repetition
+
+    static constexpr auto Columns() {
+        using R = AchievementRecord;
+        return std::tuple{
+            Column("achievementId", &R::achievementId),
+            Column("nameId", &R::nameId),
+            Column("descId", &R::descId),
+            Column("objectiveType", &R::objectiveType),
+            Column("_counter", &R::_counter),
+            Column("IdObject", &R::IdObject).EmptyAs(0),
+            Column("IdObjectName", &R::IdObjectName).EmptyAs(0),
+            Column("rewardGold", &R::rewardGold),
+            Column("iconName", &R::iconName),
+            Column("skull", &R::skull),
+            Column("isFeedFB", &R::isFeedFB).EmptyAs(false),
+            Column("feedFBPayMoney", &R::feedFBPayMoney).EmptyAs(0),
+            Column("loop", &R::loop).EmptyAs(0),
+        };
+    }
+};
+
+class ConfigAchievement : public GConfigDataTable<AchievementRecord> {
+public:
+    ConfigAchievement() : GConfigDataTable("ConfigAchievement") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,32 @@
+#pragma once
+// The sequence of boss missions.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct BossOnMapByLevelConfig {
+    uint8_t level = 0;  // step of the boss sequence
+    uint8_t levelPlayer = 0;  // player level from which it is offered
+    uint8_t battleInfoID = 0;
+
+    static constexpr auto Columns() {
+        using R = BossOnMapByLevelConfig;
+        return std::tuple{
+            Column("level", &R::level),
+            Column("levelPlayer", &R::levelPlayer),
+            Column("battleInfoID", &R::battleInfoID),
+        };
+    }
+};
+
+class ConfigBossOnMapByLevel : public GConfigDataTable<BossOnMapByLevelConfig> {
+public:
+    ConfigBossOnMapByLevel() : GConfigDataTable("ConfigMapIconByXP") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,36 @@
+#pragma once
+// The hats and shields that zombies wear.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct EquipmentItem {
+    uint16_t EquipmentId = 0;
+    uint8_t EquipmentType = 0;  // 0 none, 1 hat, 4 shield
+    std::string SourceName;  // model name
+    uint16_t Hp = 0;
+    uint16_t Damage = 0;
+
+    static constexpr auto Columns() {
+        using R = EquipmentItem;
+        return std::tuple{
+            Column("EquipmentId", &R::EquipmentId),
+            Column("EquipmentType", &R::EquipmentType),
+            Column("SourceName", &R::SourceName),
+            Column("Hp", &R::Hp),
+            Column("Damage", &R::Damage),
+        };
+    }
+};
+
+class ConfigEquipment : public GConfigDataTable<EquipmentItem> {
+public:
+    ConfigEquipment() : GConfigDataTable("ConfigEquipment") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,30 @@
+#pragma once
+// The hit points of fences.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct FenceConfig {
+    int32_t idFence = 0;
+    int32_t HP = 0;
+
+    static constexpr auto Columns() {
+        using R = FenceConfig;
+        return std::tuple{
+            Column("idFence", &R::idFence),
+            Column("HP", &R::HP),
+        };
+    }
+};
+
+class ConfigFence : public GConfigDataTable<FenceConfig> {
+public:
+    ConfigFence() : GConfigDataTable("ConfigFence") {}
+};
+
+}  // namespace holdout

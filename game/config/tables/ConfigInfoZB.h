@@ -1,0 +1,38 @@
+#pragma once
+// The description texts of the zombie looks.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct InfoZBConfig {
+    uint8_t TypeZombie = 0;
+    uint8_t HaveHat = 0;
+    uint8_t HaveShield = 0;
+    uint8_t IdString = 0;  // text id of the description
+    std::string des;
+    std::string keyFind;  // the search key, set after loading
+
+    static constexpr auto Columns() {
+        using R = InfoZBConfig;
+        return std::tuple{
+            Column("TypeZombie", &R::TypeZombie),
+            Column("HaveHat", &R::HaveHat).EmptyAs(0),
+            Column("HaveShield", &R::HaveShield).EmptyAs(0),
+            Column("IdString", &R::IdString),
+            Column("des", &R::des),
+            NotRead("keyFind", &R::keyFind),
+        };
+    }
+};
+
+class ConfigInfoZB : public GConfigDataTable<InfoZBConfig> {
+public:
+    ConfigInfoZB() : GConfigDataTable("ConfigInfoZB") {}
+};
+
+}  // namespace holdout

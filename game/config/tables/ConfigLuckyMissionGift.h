@@ -1,0 +1,46 @@
+#pragma once
+// The lucky gifts that may be offered around a mission.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+enum class eTypeLuckyGift : uint8_t {
+    GameMoney = 0,
+    PayMoney = 1,
+    Consumable = 2,
+    Boost = 3,
+    Event = 4,
+};
+
+struct ConfigLuckyMissionGiftRecord {
+    uint8_t ID = 0;
+    uint8_t Type = 0;
+    eTypeLuckyGift typeGift{};  // Type as the enumeration
+    uint8_t value = 0;  // the boost or item id
+    int32_t number = 0;
+    float percent = 0.0f;  // chance in percent
+
+    static constexpr auto Columns() {
+        using R = ConfigLuckyMissionGiftRecord;
+        return std::tuple{
+            Column("ID", &R::ID),
+            Column("Type", &R::Type),
+            NotRead("typeGift", &R::typeGift),
+            Column("value", &R::value),
+            Column("number", &R::number),
+            Column("percent", &R::percent),
+        };
+    }
+};
+
+class ConfigLuckyMissionGift : public GConfigDataTable<ConfigLuckyMissionGiftRecord> {
+public:
+    ConfigLuckyMissionGift() : GConfigDataTable("ConfigLuckyMissionGift") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,46 @@
+#pragma once
+// What a mission spawns: one row per kind of zombie in one wave of one mission.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct ConfigMissionRecord {
+    uint16_t ID = 0;
+    int32_t Mission = 0;
+    uint8_t Wave = 0;  // from 1
+    uint8_t Alert = 0;  // 1: an alert wave
+    uint16_t IDZombie = 0;  // a row of ConfigZombie
+    uint8_t Number = 0;
+    uint8_t Position = 0;  // spawn point index
+    float Speed = 0.0f;  // speed factor
+    float timeWaitingSpawn = 0.0f;  // seconds before the first zombie
+    uint8_t maxZombies = 0;  // most zombies in the scene while the wave releases
+
+    static constexpr auto Columns() {
+        using R = ConfigMissionRecord;
+        return std::tuple{
+            Column("ID", &R::ID),
+            Column("Mission", &R::Mission).EmptyAs(0),
+            Column("Wave", &R::Wave).EmptyAs(0),
+            Column("Alert", &R::Alert).EmptyAs(0),
+            Column("IDZombie", &R::IDZombie).EmptyAs(0),
+            Column("Number", &R::Number).EmptyAs(0),
+            Column("Position", &R::Position).EmptyAs(0),
+            Column("Speed", &R::Speed).EmptyAs(0),
+            Column("timeWaitingSpawn", &R::timeWaitingSpawn).EmptyAs(0),
+            Column("maxZombies", &R::maxZombies).EmptyAs(0),
+        };
+    }
+};
+
+class ConfigMission : public GConfigDataTable<ConfigMissionRecord> {
+public:
+    ConfigMission() : GConfigDataTable("ConfigMission") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,33 @@
+#pragma once
+// The bonus gold per head shot, by player rank.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+// Rows are listed in ascending order of fromRank.
+struct ConfigMoneyHeadShotRecord {
+    uint8_t ID = 0;
+    uint8_t fromRank = 0;
+    uint8_t gold = 0;
+
+    static constexpr auto Columns() {
+        using R = ConfigMoneyHeadShotRecord;
+        return std::tuple{
+            Column("ID", &R::ID),
+            Column("fromRank", &R::fromRank),
+            Column("gold", &R::gold),
+        };
+    }
+};
+
+class ConfigMoneyHeadShot : public GConfigDataTable<ConfigMoneyHeadShotRecord> {
+public:
+    ConfigMoneyHeadShot() : GConfigDataTable("ConfigMoneyHeadShot") {}
+};
+
+}  // namespace holdout

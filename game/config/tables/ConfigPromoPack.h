@@ -1,0 +1,36 @@
+#pragma once
+// The promotion packs of the starter-pack screen.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct PromoPackRecord {
+    uint8_t index = 0;
+    std::string name;
+    float price = 0.0f;
+    int32_t discount = 0;
+    int32_t sum = 0;
+
+    static constexpr auto Columns() {
+        using R = PromoPackRecord;
+        return std::tuple{
+            Column("index", &R::index),
+            Column("name", &R::name),
+            Column("price", &R::price),
+            Column("discount", &R::discount),
+            Column("sum", &R::sum),
+        };
+    }
+};
+
+class ConfigPromoPack : public GConfigDataTable<PromoPackRecord> {
+public:
+    ConfigPromoPack() : GConfigDataTable("ConfigPromoPack") {}
+};
+
+}  // namespace holdout

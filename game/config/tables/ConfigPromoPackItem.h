@@ -1,0 +1,42 @@
+#pragma once
+// The items of the promotion packs.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct PromoPackItemRecord {
+    uint8_t index = 0;
+    uint8_t packID = 0;
+    std::string item;  // the boost of a boost row
+    std::string type;  // "GUN", "GOLD", "CASH", "GRENADE", "AIDKID" or a boost
+    std::string icon;
+    int32_t amount = 0;
+    int32_t totalGold = 0;
+    float scale = 0.0f;
+
+    static constexpr auto Columns() {
+        using R = PromoPackItemRecord;
+        return std::tuple{
+            Column("index", &R::index),
+            Column("packID", &R::packID),
+            Column("item", &R::item),
+            Column("type", &R::type),
+            Column("icon", &R::icon),
+            Column("amount", &R::amount),
+            Column("totalGold", &R::totalGold),
+            Column("scale", &R::scale),
+        };
+    }
+};
+
+class ConfigPromoPackItem : public GConfigDataTable<PromoPackItemRecord> {
+public:
+    ConfigPromoPackItem() : GConfigDataTable("ConfigPromoPack") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,34 @@
+#pragma once
+// The quest types and their hint texts.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct QuestTypeRecord {
+    uint8_t questType = 0;
+    std::string typeName;
+    std::string desc;
+    uint8_t questHintIDString = 0;  // text id of the hint
+
+    static constexpr auto Columns() {
+        using R = QuestTypeRecord;
+        return std::tuple{
+            Column("questType", &R::questType),
+            Column("typeName", &R::typeName),
+            Column("desc", &R::desc),
+            Column("questHintIDString", &R::questHintIDString),
+        };
+    }
+};
+
+class ConfigQuestType : public GConfigDataTable<QuestTypeRecord> {
+public:
+    ConfigQuestType() : GConfigDataTable("ConfigQuestType") {}
+};
+
+}  // namespace holdout

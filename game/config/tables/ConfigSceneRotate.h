@@ -1,0 +1,37 @@
+#pragma once
+// How far the player may turn the view in each battle scene.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+// Angles in degrees.
+struct ConfigSceneRotateRecord {
+    uint16_t IDScene = 0;
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
+
+    static constexpr auto Columns() {
+        using R = ConfigSceneRotateRecord;
+        return std::tuple{
+            Column("IDScene", &R::IDScene),
+            Column("minX", &R::minX),
+            Column("maxX", &R::maxX),
+            Column("minY", &R::minY),
+            Column("maxY", &R::maxY),
+        };
+    }
+};
+
+class ConfigSceneRotate : public GConfigDataTable<ConfigSceneRotateRecord> {
+public:
+    ConfigSceneRotate() : GConfigDataTable("ConfigSceneRotate") {}
+};
+
+}  // namespace holdout

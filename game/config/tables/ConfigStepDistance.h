@@ -1,0 +1,40 @@
+#pragma once
+// The distance and time of one step cycle per zombie kind, animation and speed class.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct StepDistance {
+    int32_t id = 0;  // zombieType * 100 + animType * 10 + speedType
+    int32_t zombieType = 0;
+    int32_t animType = 0;
+    int32_t speedType = 0;
+    float distance = 0.0f;
+    float time = 0.0f;
+
+    static constexpr int headerLines = 2;
+
+    static constexpr auto Columns() {
+        using R = StepDistance;
+        return std::tuple{
+            Column("id", &R::id),
+            Column("zombieType", &R::zombieType),
+            Column("animType", &R::animType),
+            Column("speedType", &R::speedType),
+            Column("distance", &R::distance),
+            Column("time", &R::time),
+        };
+    }
+};
+
+class ConfigStepDistance : public GConfigDataTable<StepDistance> {
+public:
+    ConfigStepDistance() : GConfigDataTable("ConfigStepDistance") {}
+};
+
+}  // namespace holdout

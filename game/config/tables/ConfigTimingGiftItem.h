@@ -1,0 +1,42 @@
+#pragma once
+// The items of the timed gift wheel.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct ConfigTGItemData {
+    uint8_t idItem = 0;
+    uint8_t spinPanelID = 0;
+    std::string iconName;
+    int32_t amount = 0;
+    uint8_t colorID = 0;
+    std::string giftType;
+    uint8_t giftTypeId = 0;
+    float spinRate = 0.0f;  // weight in its panel's spin
+
+    static constexpr auto Columns() {
+        using R = ConfigTGItemData;
+        return std::tuple{
+            Column("idItem", &R::idItem),
+            Column("spinPanelID", &R::spinPanelID),
+            Column("iconName", &R::iconName),
+            Column("amount", &R::amount),
+            Column("colorID", &R::colorID),
+            Column("giftType", &R::giftType),
+            Column("giftTypeId", &R::giftTypeId),
+            Column("spinRate", &R::spinRate),
+        };
+    }
+};
+
+class ConfigTimingGiftItem : public GConfigDataTable<ConfigTGItemData> {
+public:
+    ConfigTimingGiftItem() : GConfigDataTable("ConfigTimingGiftItem") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,32 @@
+#pragma once
+// The competency of each wave by level.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct WaveBattle {
+    int32_t level = 0;
+    int32_t wave = 0;
+    float competency = 0.0f;
+
+    static constexpr auto Columns() {
+        using R = WaveBattle;
+        return std::tuple{
+            Column("level", &R::level),
+            Column("wave", &R::wave),
+            Column("competency", &R::competency),
+        };
+    }
+};
+
+class ConfigWaveBattle : public GConfigDataTable<WaveBattle> {
+public:
+    ConfigWaveBattle() : GConfigDataTable("ConfigWaveBattle") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,54 @@
+#pragma once
+// The shop and inventory row of each weapon.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct ItemConfig {
+    int32_t idItem = 0;
+    uint16_t idName = 0;  // text id of the name
+    uint8_t levelUnlock = 0;
+    std::string picName;  // picture name; second key
+    uint16_t maxDMG = 0;
+    uint16_t maxACC = 0;
+    uint16_t maxCLIP = 0;
+    int32_t price = 0;
+    uint8_t priceType = 0;  // 2 gameMoney, else payMoney
+    uint16_t priceSale = 0;
+    uint8_t isDefault = 0;  // non-zero: owned at the start
+    uint16_t idDes = 0;
+    uint16_t priceUnlock = 0;
+    uint8_t priceTypeUnlock = 0;
+
+    static constexpr auto Columns() {
+        using R = ItemConfig;
+        return std::tuple{
+            Column("idItem", &R::idItem),
+            Column("idName", &R::idName),
+            Column("levelUnlock", &R::levelUnlock),
+            Column("picName", &R::picName),
+            Column("maxDMG", &R::maxDMG),
+            Column("maxACC", &R::maxACC),
+            Column("maxCLIP", &R::maxCLIP),
+            Column("price", &R::price),
+            Column("priceType", &R::priceType),
+            Column("priceSale", &R::priceSale),
+            Column("isDefault", &R::isDefault),
+            Column("idDes", &R::idDes),
+            Column("priceUnlock", &R::priceUnlock),
+            Column("priceTypeUnlock", &R::priceTypeUnlock),
+        };
+    }
+};
+
+class ConfigWeapon : public GConfigDataTable<ItemConfig> {
+public:
+    ConfigWeapon() : GConfigDataTable("ConfigItem") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,36 @@
+#pragma once
+// The states of one animation set.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct StateDataRecord {
+    int32_t id = 0;  // position in the state array
+    std::string name;
+    int32_t animID = 0;  // id of the state's clip
+    std::string type;  // kind, or kind "|" number
+
+    static constexpr bool skipsCommentLines = true;
+
+    static constexpr auto Columns() {
+        using R = StateDataRecord;
+        return std::tuple{
+            Column("id", &R::id),
+            Column("name", &R::name),
+            Column("animID", &R::animID),
+            Column("type", &R::type),
+        };
+    }
+};
+
+class StateData : public GConfigDataTable<StateDataRecord> {
+public:
+    StateData() : GConfigDataTable("StateData") {}
+};
+
+}  // namespace holdout

@@ -1,0 +1,40 @@
+#pragma once
+// The transitions between the states of one animation set.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "game/config/framework/GConfigDataTable.h"
+
+namespace holdout {
+
+struct TransitionDataRecord {
+    int32_t id = 0;
+    int32_t sourceStateID = 0;
+    int32_t destStateID = 0;
+    std::string condition;
+    std::string playMode;
+    float fadeLength = 0.0f;  // cross-fade seconds
+
+    static constexpr bool skipsCommentLines = true;
+
+    static constexpr auto Columns() {
+        using R = TransitionDataRecord;
+        return std::tuple{
+            Column("id", &R::id),
+            Column("sourceStateID", &R::sourceStateID),
+            Column("destStateID", &R::destStateID),
+            Column("condition", &R::condition),
+            Column("playMode", &R::playMode),
+            Column("fadeLength", &R::fadeLength),
+        };
+    }
+};
+
+class TransitionData : public GConfigDataTable<TransitionDataRecord> {
+public:
+    TransitionData() : GConfigDataTable("TransitionData") {}
+};
+
+}  // namespace holdout
