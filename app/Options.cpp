@@ -21,7 +21,8 @@ T ParseNumber(const std::string& option, const std::string& text) {
 std::string UsageText() {
     return "usage: holdout [--headless] [--frames N] [--dt SECONDS] [--seed S] [--data-dir DIR]\n"
            "               [--assets DIR] [--clock ISO-DATE] [--screen WxH] [--script FILE]\n"
-           "               [--screenshot FILE] [--report]\n";
+           "               [--screenshot FILE] [--report]\n"
+           "       holdout --check-config [--assets DIR]\n";
 }
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -71,6 +72,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.screenshot = value();
         } else if (arg == "--report") {
             options.report = true;
+        } else if (arg == "--check-config") {
+            options.checkConfig = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

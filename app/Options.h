@@ -21,6 +21,8 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool report = false;
+    // Load every configuration table, report each and exit.
+    bool checkConfig = false;
     bool help = false;
 };
 

@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/config/framework/ConfigCheck.h"
 #include "game/content/Game.h"
 
 using namespace engine;
@@ -138,6 +139,9 @@ int main(int argc, char** argv) {
         StartClocks(options);
         if (!options.assetsDir.empty()) {
             Resources::SetRoot(options.assetsDir);
+        }
+        if (options.checkConfig) {
+            return holdout::CheckConfig(std::cout);
         }
         OpenStoredSettings(options);
         Input::Install();

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# --check-config loads every shipped table, one line each, and fails when a table fails.
+set -euo pipefail
+holdout="$1"
+source_dir="$2"
+out=$("$holdout" --check-config --assets "$source_dir/assets" 2>/dev/null)
+echo "$out"
+lines=$(echo "$out" | wc -l)
+[ "$lines" -eq 45 ] || { echo "expected 45 tables, got $lines"; exit 1; }
+if echo "$out" | grep -v ' loaded$'; then
+    echo "expected every table loaded"
+    exit 1
+fi
+for slot in configMission configTapjoyKey configBattle configPromoPackItem configVelocity configZombieBuff configZombieBoss1; do
+    echo "$out" | grep -q "^$slot rows=[1-9][0-9]* loaded$" || { echo "expected $slot loaded"; exit 1; }
+done
+
+# A table that does not read makes the check fail and names its error.
+assets=$(mktemp -d)
+trap 'rm -rf "$assets"' EXIT
+cp -r "$source_dir/assets/Config" "$assets/"
+printf 'ID\tfrom\tDescription\tgold\tsound\n1\tmany\tKILLS\t1\t87\n' > "$assets/Config/ConfigCombo.txt"
+set +e
+broken=$("$holdout" --check-config --assets "$assets" 2>/dev/null)
+status=$?
+set -e
+[ "$status" -ne 0 ] || { echo "expected a failing status"; exit 1; }
+echo "$broken" | grep -q '^configCombo failed: Line 2, field \[from\]' || { echo "expected the combo table's error"; exit 1; }
