@@ -1,26 +1,16 @@
 #include "game/services/ServiceKeys.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/platform/Platform.h"
 
 namespace holdout {
 
 namespace {
-
-std::optional<std::filesystem::path>& DataDir() {
-    static std::optional<std::filesystem::path> dir;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        engine::Application::AddHook(engine::FramePhase::Reset, "ServiceKeys", [] { dir.reset(); });
-    }
-    return dir;
-}
 
 std::optional<std::string> FromEnvironment(int row) {
     const std::string name = "HOLDOUT_KEY_" + std::to_string(row);
@@ -32,8 +22,11 @@ std::optional<std::string> FromEnvironment(int row) {
 }
 
 std::optional<std::string> FromFile(int row) {
-    const std::filesystem::path dir = DataDir() ? *DataDir() : engine::PlayerPrefs::DefaultDataDir();
-    const std::filesystem::path file = dir / "keys.json";
+    const std::optional<std::filesystem::path> dir = engine::Platform::dataDir();
+    if (!dir) {
+        return std::nullopt;
+    }
+    const std::filesystem::path file = *dir / "keys.json";
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) {
         return std::nullopt;
@@ -53,8 +46,6 @@ std::optional<std::string> FromFile(int row) {
 }
 
 }  // namespace
-
-void ServiceKeys::SetDataDir(std::filesystem::path dir) { DataDir() = std::move(dir); }
 
 std::optional<std::string> ServiceKeys::Get(int row) {
     if (std::optional<std::string> value = FromEnvironment(row)) {

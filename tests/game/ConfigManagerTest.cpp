@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "../engine/EngineFixture.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "game/config/framework/ConfigCheck.h"
 #include "game/config/framework/ConfigManager.h"
@@ -24,7 +25,6 @@
 #include "game/config/tables/ConfigWaveBattle.h"
 #include "game/config/tables/ConfigZombieType.h"
 #include "game/player/controller/VelocityParam.h"
-#include "game/services/ServiceKeys.h"
 #include "game/services/TapjoyKey.h"
 
 using namespace holdout;
@@ -47,7 +47,7 @@ protected:
         for (int row = 1; row <= 4; ++row) {
             ::unsetenv(("HOLDOUT_KEY_" + std::to_string(row)).c_str());
         }
-        ServiceKeys::SetDataDir(scratch / "data");
+        engine::Platform::SetDataDir(scratch / "data");
     }
 
     void TearDown() override {
