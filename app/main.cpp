@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/Options.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,8 @@ int RunWindowed(const holdout::app::Options& options) {
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
         return 1;
     }
+    // Headless runs keep the recording backend; a window plays sound (the dummy driver at worst).
+    AudioMixer::UseDeviceBackend();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -106,6 +109,7 @@ int RunWindowed(const holdout::app::Options& options) {
     }
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
+    AudioMixer::CloseDevice();
     SDL_Quit();
     return 0;
 }
