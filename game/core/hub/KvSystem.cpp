@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/config/framework/ConfigManager.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/hub/SceneManager.h"
 #include "game/effects/KvEnvironment.h"
@@ -86,6 +87,11 @@ void KvSystem::PlayIntro() {
 
 void KvSystem::Start() {
     KvSystem::instance()->SwitchState(GameState::GAME_STATE_CHECK_REQUIREMENT);
+    // The first point where the configuration tables are loaded, unless a loading screen was first.
+    ConfigManager& config = ConfigManager::instance();
+    if (!config.configQuestMission) {
+        config.Init();
+    }
     AutoDetectCountry::instance()->StartGetCountryCode();
     ServerConfigManager::instance();
     StartRoutine(DownloadText({}), "DownloadText");
