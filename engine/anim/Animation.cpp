@@ -19,6 +19,8 @@ constexpr const char* kQueuedSuffix = " - Queued Clone";
 constexpr int kMaxLoopsPerStep = 64;
 // Handlers of destroyed behaviours are swept every this many animation steps.
 constexpr int kPruneEverySteps = 600;
+// Summed weights this close to 1 leave nothing of the transform's own value.
+constexpr float kFullWeight = 0.9999f;
 
 struct PlayerRegistry {
     std::vector<Animation*> players;
@@ -599,10 +601,14 @@ void Animation::WritePose() {
         }
     }
 
-    // What the weights leave keeps the transform's own value.
-    const auto blend = [](const TargetSlot& slot, AnimatedProperty property, float current) {
-        const size_t p = static_cast<size_t>(property);
-        return slot.sum[p] + (1.0f - std::min(slot.weight[p], 1.0f)) * current;
+    // What the weights leave keeps the transform's own value, read only when some is left.
+    const auto full = [](const TargetSlot& slot, AnimatedProperty first, int count) {
+        for (int k = 0; k < count; ++k) {
+            if (slot.weight[static_cast<size_t>(first) + static_cast<size_t>(k)] < kFullWeight) {
+                return false;
+            }
+        }
+        return true;
     };
     const auto any = [](const TargetSlot& slot, AnimatedProperty first, int count) {
         for (int k = 0; k < count; ++k) {
@@ -612,34 +618,34 @@ void Animation::WritePose() {
         }
         return false;
     };
+    const auto blend = [&](const TargetSlot& slot, AnimatedProperty first, int count, const auto& current) {
+        auto value = current;
+        for (int k = 0; k < count; ++k) {
+            const size_t p = static_cast<size_t>(first) + static_cast<size_t>(k);
+            value[k] = slot.sum[p] + (1.0f - std::min(slot.weight[p], 1.0f)) * current[k];
+        }
+        return value;
+    };
     for (const TargetSlot& slot : targets) {
         Transform* target = slot.transform.Get();
         if (!target) {
             continue;
         }
         if (any(slot, AnimatedProperty::LocalPositionX, 3)) {
-            const Vector3 current = target->localPosition();
-            target->SetLocalPosition({blend(slot, AnimatedProperty::LocalPositionX, current.x),
-                                      blend(slot, AnimatedProperty::LocalPositionY, current.y),
-                                      blend(slot, AnimatedProperty::LocalPositionZ, current.z)});
+            const bool whole = full(slot, AnimatedProperty::LocalPositionX, 3);
+            target->SetLocalPosition(blend(slot, AnimatedProperty::LocalPositionX, 3, whole ? Vector3() : target->localPosition()));
         }
         if (any(slot, AnimatedProperty::LocalRotationX, 4)) {
-            const Quaternion current = target->localRotation();
-            target->SetLocalRotation(Quaternion::Normalize({blend(slot, AnimatedProperty::LocalRotationX, current.x),
-                                                            blend(slot, AnimatedProperty::LocalRotationY, current.y),
-                                                            blend(slot, AnimatedProperty::LocalRotationZ, current.z),
-                                                            blend(slot, AnimatedProperty::LocalRotationW, current.w)}));
+            const bool whole = full(slot, AnimatedProperty::LocalRotationX, 4);
+            const Quaternion current = whole ? Quaternion(0.0f, 0.0f, 0.0f, 0.0f) : target->localRotation();
+            target->SetLocalRotation(Quaternion::Normalize(blend(slot, AnimatedProperty::LocalRotationX, 4, current)));
         } else if (any(slot, AnimatedProperty::LocalEulerX, 3)) {
-            const Vector3 current = target->localEulerAngles();
-            target->SetLocalEulerAngles({blend(slot, AnimatedProperty::LocalEulerX, current.x),
-                                         blend(slot, AnimatedProperty::LocalEulerY, current.y),
-                                         blend(slot, AnimatedProperty::LocalEulerZ, current.z)});
+            const bool whole = full(slot, AnimatedProperty::LocalEulerX, 3);
+            target->SetLocalEulerAngles(blend(slot, AnimatedProperty::LocalEulerX, 3, whole ? Vector3() : target->localEulerAngles()));
         }
         if (any(slot, AnimatedProperty::LocalScaleX, 3)) {
-            const Vector3 current = target->localScale();
-            target->SetLocalScale({blend(slot, AnimatedProperty::LocalScaleX, current.x),
-                                   blend(slot, AnimatedProperty::LocalScaleY, current.y),
-                                   blend(slot, AnimatedProperty::LocalScaleZ, current.z)});
+            const bool whole = full(slot, AnimatedProperty::LocalScaleX, 3);
+            target->SetLocalScale(blend(slot, AnimatedProperty::LocalScaleX, 3, whole ? Vector3() : target->localScale()));
         }
     }
 }

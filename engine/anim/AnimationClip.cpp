@@ -310,31 +310,30 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view resourcePath
     return shippedClip ? shippedClip->Clone() : nullptr;
 }
 
-float AnimationClip::length() const {
-    if (explicitLength) {
-        return *explicitLength;
-    }
-    float last = 0.0f;
-    for (const ClipCurve& curve : clipCurves) {
-        last = std::max(last, curve.curve.lastKeyTime());
-    }
-    return last;
-}
-
 void AnimationClip::SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve) {
     ++curvesChanged;
     for (ClipCurve& existing : clipCurves) {
         if (existing.path == path && existing.property == property) {
             existing.curve = std::move(curve);
+            UpdateLastKeyTime();
             return;
         }
     }
     clipCurves.push_back({std::move(path), property, std::move(curve)});
+    UpdateLastKeyTime();
+}
+
+void AnimationClip::UpdateLastKeyTime() {
+    lastKeyTime = 0.0f;
+    for (const ClipCurve& existing : clipCurves) {
+        lastKeyTime = std::max(lastKeyTime, existing.curve.lastKeyTime());
+    }
 }
 
 void AnimationClip::ClearCurves() {
     ++curvesChanged;
     clipCurves.clear();
+    lastKeyTime = 0.0f;
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {

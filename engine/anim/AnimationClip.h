@@ -83,7 +83,7 @@ public:
     const std::string& name() const { return clipName; }
     void SetName(std::string value) { clipName = std::move(value); }
     // The set length, else the time of the last key of any curve.
-    float length() const;
+    float length() const { return explicitLength ? *explicitLength : lastKeyTime; }
     void SetLength(float seconds) { explicitLength = seconds; }
     float frameRate() const { return framesPerSecond; }
     void SetFrameRate(float value) { framesPerSecond = value; }
@@ -105,6 +105,8 @@ public:
     uint64_t curveVersion() const { return curvesChanged; }
 
 private:
+    void UpdateLastKeyTime();
+
     std::string clipName;
     std::optional<float> explicitLength;
     float framesPerSecond = 30.0f;
@@ -112,6 +114,7 @@ private:
     std::vector<ClipCurve> clipCurves;
     std::vector<AnimationEvent> clipEvents;
     uint64_t curvesChanged = 0;
+    float lastKeyTime = 0.0f;  // of all curves, kept as they change
     bool shipped = false;
 };
 
