@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Script.h"
+#include "engine/ui/DevGui.h"
 #include "engine/ui/UICamera.h"
 
 namespace engine {
@@ -14,7 +15,10 @@ void UISystem::Activate() {
         return;
     }
     active = true;
-    Application::AddHook(FramePhase::Reset, "UI", [] { UICamera::ResetState(); });
+    Application::AddHook(FramePhase::Reset, "UI", [] {
+        UICamera::ResetState();
+        DevGui::ResetState();
+    });
     // `tap NAME` in a headless script touches the widget's centre.
     Script::SetWidgetResolver([](std::string_view name) { return UICamera::ScreenPointOf(name); });
 }

@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/DevGui.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
@@ -303,6 +305,78 @@ TEST_F(UiControlsTest, ATextFieldTakesTypedTextWhileSelected) {
     EXPECT_FALSE(input->isSelected());
     EXPECT_EQ(label->text(), "ABCD123");
     input->onSubmit().Remove(this);
+}
+
+}  // namespace
+
+namespace {
+
+// A developer screen drawn with the immediate-mode layer.
+class CheatScreen : public Behaviour {
+public:
+    void OnEnable() override {
+        DevGui::AddHandler(this, [this] {
+            DevGuiStyle style = DevGui::labelStyle();
+            style.alignment = TextAlignment::Center;
+            DevGui::SetColor({1, 1, 1, 0.8f});
+            window = DevGui::Window(0, window, [this, &style](int) {
+                DevGui::Label({10, 25, 150, 20}, "Money", style);
+                if (DevGui::Button({10, 45, 150, 25}, "++++++")) {
+                    ++presses;
+                }
+                volume = DevGui::HorizontalSlider({10, 80, 150, 20}, volume, 0.0f, 1.0f);
+            }, "Cheats");
+        });
+    }
+    void OnDisable() override { DevGui::RemoveHandler(this); }
+
+    Rect window{100, 100, 200, 150};
+    int presses = 0;
+    float volume = 0.5f;
+};
+
+class DevGuiTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetResolution(1280, 720);
+    }
+    // Screen points from the top-left, as the layer counts.
+    static Vector2 At(float x, float y) { return {x, 720.0f - y}; }
+};
+
+TEST_F(DevGuiTest, ButtonsLabelsSlidersAndADraggableWindowAnswerThePointer) {
+    auto* screen = GameObject::Create("Cheats")->AddComponent<CheatScreen>();
+    Frames(1);
+    EXPECT_EQ(DevGui::lastTexts(), (std::vector<std::string>{"Cheats", "Money", "++++++"}));
+
+    // The button sits at (110, 145) to (260, 170).
+    Input::FeedMouseButton(0, true, At(150, 155));
+    Frames(1);
+    Input::FeedMouseButton(0, false, At(150, 155));
+    Frames(1);
+    EXPECT_EQ(screen->presses, 1);
+
+    // Drag along the slider (110..260 across, 180..200 down) to its three-quarter point.
+    Input::FeedMouseButton(0, true, At(120, 190));
+    Frames(1);
+    Input::FeedMouseMove(At(110 + 150 * 0.75f, 190));
+    Frames(1);
+    Input::FeedMouseButton(0, false, At(110 + 150 * 0.75f, 190));
+    Frames(1);
+    EXPECT_NEAR(screen->volume, 0.75f, 0.01f);
+
+    // Dragging the window by its title moves it.
+    Input::FeedMouseButton(0, true, At(200, 105));
+    Frames(1);
+    Input::FeedMouseMove(At(260, 145));
+    Frames(1);
+    Input::FeedMouseButton(0, false, At(260, 145));
+    Frames(1);
+    EXPECT_NEAR(screen->window.x, 160.0f, 0.01f);
+    EXPECT_NEAR(screen->window.y, 140.0f, 0.01f);
+    EXPECT_EQ(DevGui::color(), (Color{1, 1, 1, 0.8f}));
+    EXPECT_FALSE(Graphics::lastFrame().overlays.empty());
 }
 
 }  // namespace
