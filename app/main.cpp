@@ -20,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UISystem.h"
 #include "game/config/framework/ConfigCheck.h"
 #include "game/content/Game.h"
 
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
         }
         OpenStoredSettings(options);
         Input::Install();
+        UISystem::Activate();
         Report::AddProvider("game", holdout::FillReport);
         holdout::InitGame();
         StartScript(options);

@@ -349,9 +349,11 @@ void UIPanel::FillDrawCalls() {
 
 void UIPanel::CollectDrawItems(DrawList& list) {
     static int64_t builtFrame = -1;
-    if (builtFrame != Time::frameCount()) {
+    static uint64_t builtChanges = 0;
+    if (builtFrame != Time::frameCount() || builtChanges != UIWidget::changes()) {
         builtFrame = Time::frameCount();
         UpdateAll();
+        builtChanges = UIWidget::changes();
     }
     if ((list.camera().cullingMask() & (1 << gameObject().layer())) == 0) {
         return;

@@ -4,7 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/Script.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/DevGui.h"
+#include "engine/ui/SceneTextDrawer.h"
 #include "engine/ui/UICamera.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ void UISystem::Activate() {
         UICamera::ResetState();
         DevGui::ResetState();
     });
+    TextMesh::SetTextDrawer(&GlyphTextDrawer::Instance());
     // `tap NAME` in a headless script touches the widget's centre.
     Script::SetWidgetResolver([](std::string_view name) { return UICamera::ScreenPointOf(name); });
 }

@@ -78,7 +78,12 @@ public:
     // The native size of what it shows (a sprite's pixels, a texture's, a label's text).
     virtual void MakePixelPerfect();
     // The geometry is built again before the next drawing.
-    void MarkAsChanged() { geometryChanged = true; }
+    void MarkAsChanged() {
+        geometryChanged = true;
+        ++changeSerial;
+    }
+    // Counts every MarkAsChanged, so drawing outside the frame loop sees changes too.
+    static uint64_t changes() { return changeSerial; }
     bool hasChanged() const { return geometryChanged; }
     // The render queue of the draw call that drew it last; -1 before its first drawing.
     int renderQueue() const;
@@ -124,6 +129,7 @@ private:
     Matrix4x4 toPanel;
     int drawCallIndex = -1;
     uint32_t order = 0;  // creation order, to keep equal depths stable
+    static inline uint64_t changeSerial = 0;
 };
 
 }  // namespace engine

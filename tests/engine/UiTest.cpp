@@ -11,12 +11,15 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIHitBox.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/UITexture.h"
 
 using namespace engine;
@@ -282,6 +285,26 @@ TEST_F(UiTest, AClippingPanelCutsGeometryAtItsRegion) {
     EXPECT_EQ(panel->drawCalls()[0].widgetCount, 2);
     EXPECT_TRUE(panel->IsVisible(*inside));
     EXPECT_FALSE(panel->IsVisible(*outside));
+}
+
+TEST_F(UiTest, TextMeshesInTheSceneDrawAsGlyphQuads) {
+    UISystem::Activate();
+    auto* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->AddComponent<Camera>();
+    cameraObject->transform().SetPosition({0, 0, -10});
+    auto* sign = GameObject::Create("Sign");
+    auto* text = sign->AddComponent<TextMesh>();
+    text->SetText("EXIT [ff0000]now");
+    text->SetAnchor(TextAnchor::MiddleCenter);
+    Frames(1);
+    const CameraDraw* draw = Graphics::lastFrame().For(cameraObject->GetComponent<Camera>());
+    ASSERT_NE(draw, nullptr);
+    ASSERT_EQ(draw->items.size(), 1u);
+    const DrawItem& item = draw->items[0];
+    EXPECT_EQ(item.mainTexture, UILabel::glyphTexture().get());
+    EXPECT_EQ(item.mesh->vertexCount(), 4 * 7);  // seven inked glyphs
+    EXPECT_NEAR(item.mesh->bounds().center.x, 0.0f, 0.1f);  // centred on the object
+    EXPECT_EQ(item.mesh->colors().back(), Color::red());
 }
 
 }  // namespace
