@@ -28,6 +28,9 @@ constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 // Below these speeds (m/s, rad/s) for two seconds a body falls asleep.
 constexpr float kSleepLinearSpeed = 0.15f;
 constexpr float kSleepAngularSpeed = 0.15f;
+// Rolling resistance (a lever arm in metres), so that limbs and round things lying on the
+// ground come to rest instead of rolling on for ever.
+constexpr float kRollingFriction = 0.01f;
 // A ray that starts this close to a surface and leaves it has not hit it.
 constexpr float kStartInsideFraction = 1e-6f;
 
@@ -384,6 +387,8 @@ void PhysicsWorld::AddStandalone(Collider* collider) {
     object->setUserIndex(static_cast<int>(ObjectKind::Collider));
     object->setUserPointer(collider);
     object->setWorldTransform(ColliderPose(collider));
+    // As Bullet files static bodies: a sleeping body lying on it then costs nothing.
+    object->forceActivationState(ISLAND_SLEEPING);
     world->addCollisionObject(object.get());
     state.syncedVersion = collider->transform().version();
     state.object = std::move(object);
@@ -520,6 +525,8 @@ void PhysicsWorld::ApplyBodySettings(Rigidbody* body) {
         rigid.setAngularFactor(1.0f);
     }
     rigid.setSleepingThresholds(kSleepLinearSpeed, kSleepAngularSpeed);
+    rigid.setRollingFriction(kRollingFriction);
+    rigid.setSpinningFriction(kRollingFriction);
 }
 
 void PhysicsWorld::RebuildCompound(Rigidbody* body) {
