@@ -1,0 +1,417 @@
+#include "engine/nav/Crowd.h"
+
+#include <DetourCommon.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
+
+namespace engine {
+
+using nav::AgentState;
+
+namespace {
+
+constexpr int kMaxPathPolys = 256;
+constexpr int kMaxCorners = 4;
+constexpr int kMaxNeighbours = 8;
+constexpr int kMaxAvoidedSegments = 16;
+constexpr int kSeparationPasses = 4;
+// How far (in agent radii) an agent looks for neighbours and walls.
+constexpr float kQueryRangeInRadii = 12.0f;
+// Within this distance of its destination an agent has arrived.
+constexpr float kArrivalDistance = 0.05f;
+// How far an agent reaches, across and up, to find the mesh under it.
+constexpr float kPlaceReachAcross = 2.0f;
+// Below this speed an agent keeps its heading.
+constexpr float kTurnSpeedThreshold = 0.1f;
+
+float* Raw(Vector3& v) { return &v.x; }
+const float* Raw(const Vector3& v) { return &v.x; }
+
+Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
+
+float FlatDistance(const Vector3& a, const Vector3& b) { return Flat(a - b).magnitude(); }
+
+dtObstacleAvoidanceParams AvoidanceParams() {
+    dtObstacleAvoidanceParams params{};
+    params.velBias = 0.4f;
+    params.weightDesVel = 2.0f;
+    params.weightCurVel = 0.75f;
+    params.weightSide = 0.75f;
+    params.weightToi = 2.5f;
+    params.horizTime = 2.5f;
+    params.gridSize = 33;
+    params.adaptiveDivs = 7;
+    params.adaptiveRings = 2;
+    params.adaptiveDepth = 5;
+    return params;
+}
+
+}  // namespace
+
+Crowd& Crowd::Get() {
+    static Crowd* instance = [] {
+        // Never destroyed: agents may leave during static destruction.
+        auto* made = new Crowd();
+        Application::AddHook(FramePhase::FixedStep, "Navigation", [] { Get().Update(Time::fixedDeltaTime()); });
+        Application::AddHook(FramePhase::Reset, "Navigation", [] { Get().Reset(); });
+        return made;
+    }();
+    return *instance;
+}
+
+Crowd::Crowd() : avoidance(dtAllocObstacleAvoidanceQuery()) {
+    avoidance->init(kMaxNeighbours, kMaxAvoidedSegments);
+    neighbours.reserve(64);
+}
+
+void Crowd::Reset() {
+    for (NavMeshAgent* agent : agents) {
+        agent->state.reset();
+    }
+    agents.clear();
+    obstacles.clear();
+}
+
+// ---- membership ---------------------------------------------------------------------------
+
+void Crowd::AddAgent(NavMeshAgent* agent) {
+    if (agent->state) {
+        return;
+    }
+    agent->state = std::make_unique<AgentState>();
+    agent->state->corridor.init(kMaxPathPolys);
+    agents.push_back(agent);
+    KeepPlaced(agent);
+}
+
+void Crowd::RemoveAgent(NavMeshAgent* agent) {
+    if (!agent->state) {
+        return;
+    }
+    agents.erase(std::remove(agents.begin(), agents.end(), agent), agents.end());
+    agent->state.reset();
+}
+
+void Crowd::AddObstacle(NavMeshObstacle* obstacle) {
+    if (std::find(obstacles.begin(), obstacles.end(), obstacle) == obstacles.end()) {
+        obstacles.push_back(obstacle);
+    }
+}
+
+void Crowd::RemoveObstacle(NavMeshObstacle* obstacle) {
+    obstacles.erase(std::remove(obstacles.begin(), obstacles.end(), obstacle), obstacles.end());
+}
+
+// ---- placing and planning -----------------------------------------------------------------
+
+bool Crowd::Warp(NavMeshAgent* agent, const Vector3& position) {
+    AgentState& state = *agent->state;
+    state.placed = false;
+    state.meshGeneration = NavMesh::generation();
+    // Off the mesh the agent waits until its transform moves again.
+    state.syncedVersion = agent->transform().version();
+    dtNavMeshQuery* query = NavMesh::Query();
+    if (!query) {
+        return false;
+    }
+    const float extents[3] = {kPlaceReachAcross, agent->agentHeight, kPlaceReachAcross};
+    dtPolyRef ref = 0;
+    Vector3 nearest;
+    query->findNearestPoly(Raw(position), extents, NavMesh::Filter(agent->areas), &ref, Raw(nearest));
+    if (ref == 0) {
+        return false;
+    }
+    state.corridor.reset(ref, Raw(nearest));
+    state.boundary.reset();
+    state.position = nearest;
+    state.placed = true;
+    state.needsPlan = state.hasPath;
+    Transform& transform = agent->transform();
+    transform.SetPosition(nearest);
+    state.syncedVersion = transform.version();
+    return true;
+}
+
+// Follows a new mesh, or a transform moved by hand.
+void Crowd::KeepPlaced(NavMeshAgent* agent) {
+    AgentState& state = *agent->state;
+    const Transform& transform = agent->transform();
+    if (state.meshGeneration != NavMesh::generation() || transform.version() != state.syncedVersion) {
+        Warp(agent, transform.position());
+    }
+}
+
+bool Crowd::SetDestination(NavMeshAgent* agent, const Vector3& target) {
+    KeepPlaced(agent);
+    AgentState& state = *agent->state;
+    dtNavMeshQuery* query = NavMesh::Query();
+    if (!state.placed || !query) {
+        return false;
+    }
+    const float reach = std::max(kPlaceReachAcross, agent->agentRadius * 4.0f);
+    const float extents[3] = {reach, agent->agentHeight, reach};
+    dtPolyRef ref = 0;
+    Vector3 nearest;
+    query->findNearestPoly(Raw(target), extents, NavMesh::Filter(agent->areas), &ref, Raw(nearest));
+    if (ref == 0) {
+        return false;
+    }
+    state.target = nearest;
+    agent->destinationPoint = nearest;
+    state.hasPath = true;
+    Plan(agent);
+    return state.hasPath;
+}
+
+void Crowd::Plan(NavMeshAgent* agent) {
+    AgentState& state = *agent->state;
+    state.needsPlan = false;
+    dtNavMeshQuery* query = NavMesh::Query();
+    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
+    const float extents[3] = {kPlaceReachAcross, agent->agentHeight, kPlaceReachAcross};
+    dtPolyRef targetRef = 0;
+    Vector3 target;
+    query->findNearestPoly(Raw(state.target), extents, filter, &targetRef, Raw(target));
+    dtPolyRef path[kMaxPathPolys];
+    int count = 0;
+    if (targetRef == 0 ||
+        dtStatusFailed(query->findPath(state.corridor.getFirstPoly(), targetRef, Raw(state.position), Raw(target),
+                                       filter, path, &count, kMaxPathPolys)) ||
+        count == 0) {
+        state.hasPath = false;
+        return;
+    }
+    // A partial path ends at the reachable point nearest the target.
+    if (path[count - 1] != targetRef) {
+        query->closestPointOnPoly(path[count - 1], Raw(state.target), Raw(target), nullptr);
+    }
+    state.corridor.setCorridor(Raw(target), path, count);
+    state.hasPath = true;
+}
+
+// ---- the step -----------------------------------------------------------------------------
+
+void Crowd::Update(float seconds) {
+    if (agents.empty() || !NavMesh::Query() || seconds <= 0.0f) {
+        return;
+    }
+    for (NavMeshAgent* agent : agents) {
+        KeepPlaced(agent);
+        AgentState& state = *agent->state;
+        if (state.placed && state.needsPlan) {
+            Plan(agent);
+        }
+    }
+    for (NavMeshAgent* agent : agents) {
+        if (agent->state->placed) {
+            Steer(agent);
+        }
+    }
+    for (NavMeshAgent* agent : agents) {
+        if (agent->state->placed) {
+            Avoid(agent, seconds);
+        }
+    }
+    Separate();
+    for (NavMeshAgent* agent : agents) {
+        if (agent->state->placed) {
+            Move(agent, seconds);
+        }
+    }
+}
+
+// The wanted velocity along the path: full speed, slowing into the destination.
+void Crowd::Steer(NavMeshAgent* agent) {
+    AgentState& state = *agent->state;
+    state.desiredVelocity = Vector3::zero();
+    if (!state.hasPath) {
+        return;
+    }
+    dtNavMeshQuery* query = NavMesh::Query();
+    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef polys[kMaxCorners];
+    int count = state.corridor.findCorners(corners, flags, polys, kMaxCorners, query, filter);
+    if (count > 0) {
+        const float range = agent->agentRadius * 30.0f;
+        state.corridor.optimizePathVisibility(&corners[std::min(1, count - 1) * 3], range, query, filter);
+        count = state.corridor.findCorners(corners, flags, polys, kMaxCorners, query, filter);
+    }
+    float remaining = 0.0f;
+    Vector3 from = state.position;
+    for (int i = 0; i < count; ++i) {
+        const Vector3 corner(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+        remaining += FlatDistance(from, corner);
+        from = corner;
+    }
+    const bool endInSight = count == 0 || (flags[count - 1] & DT_STRAIGHTPATH_END) != 0;
+    if (endInSight && remaining <= kArrivalDistance) {
+        state.hasPath = false;
+        return;
+    }
+    if (agent->stopped || count == 0) {
+        return;
+    }
+    const Vector3 direction = Flat(Vector3(corners[0], corners[1], corners[2]) - state.position).normalized();
+    float speed = agent->maxSpeed;
+    if (endInSight) {
+        // Brake so as to stop at the end: v*v = 2*a*d.
+        const float braking = std::sqrt(2.0f * agent->maxAcceleration * remaining);
+        speed = std::min(speed, std::max(braking, kArrivalDistance));
+    }
+    state.desiredVelocity = direction * speed;
+}
+
+bool Crowd::AvoidsAgent(const NavMeshAgent& agent, const NavMeshAgent& other) const {
+    return other.priority <= agent.priority;
+}
+
+// Samples velocities near the wanted one that keep clear of neighbours and walls.
+void Crowd::Avoid(NavMeshAgent* agent, float seconds) {
+    AgentState& state = *agent->state;
+    dtNavMeshQuery* query = NavMesh::Query();
+    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
+    const float range = agent->agentRadius * kQueryRangeInRadii;
+    const Vector3 boundaryCentre(state.boundary.getCenter()[0], state.boundary.getCenter()[1],
+                                 state.boundary.getCenter()[2]);
+    if (FlatDistance(boundaryCentre, state.position) > range * 0.25f || !state.boundary.isValid(query, filter)) {
+        state.boundary.update(state.corridor.getFirstPoly(), Raw(state.position), range, query, filter);
+    }
+    neighbours.clear();
+    const float halfHeight = agent->agentHeight * 0.5f;
+    for (const NavMeshAgent* other : agents) {
+        if (other == agent || !other->state->placed || !AvoidsAgent(*agent, *other)) {
+            continue;
+        }
+        const AgentState& otherState = *other->state;
+        const float distance = FlatDistance(otherState.position, state.position);
+        if (distance < range && std::fabs(otherState.position.y - state.position.y) < halfHeight + other->agentHeight * 0.5f) {
+            neighbours.push_back({otherState.position, otherState.velocity, other->agentRadius, distance});
+        }
+    }
+    for (const NavMeshObstacle* obstacle : obstacles) {
+        if (&obstacle->gameObject() == &agent->gameObject()) {
+            continue;
+        }
+        const Vector3 position = obstacle->transform().position();
+        const float distance = FlatDistance(position, state.position);
+        if (distance < range && position.y - state.position.y < agent->agentHeight &&
+            state.position.y - position.y < obstacle->height()) {
+            neighbours.push_back({position, Vector3::zero(), obstacle->radius(), distance});
+        }
+    }
+    std::sort(neighbours.begin(), neighbours.end(),
+              [](const Neighbour& a, const Neighbour& b) { return a.distance < b.distance; });
+    if (neighbours.size() > static_cast<size_t>(kMaxNeighbours)) {
+        neighbours.resize(kMaxNeighbours);
+    }
+
+    avoidance->reset();
+    for (const Neighbour& neighbour : neighbours) {
+        avoidance->addCircle(Raw(neighbour.position), neighbour.radius, Raw(neighbour.velocity),
+                             Raw(neighbour.velocity));
+    }
+    for (int i = 0; i < state.boundary.getSegmentCount(); ++i) {
+        const float* segment = state.boundary.getSegment(i);
+        if (dtTriArea2D(Raw(state.position), segment, segment + 3) < 0.0f) {
+            continue;
+        }
+        avoidance->addSegment(segment, segment + 3);
+    }
+    Vector3 chosen = state.desiredVelocity;
+    if (!neighbours.empty() || state.boundary.getSegmentCount() > 0) {
+        const dtObstacleAvoidanceParams params = AvoidanceParams();
+        avoidance->sampleVelocityAdaptive(Raw(state.position), agent->agentRadius, agent->maxSpeed,
+                                          Raw(state.velocity), Raw(state.desiredVelocity), Raw(chosen), &params);
+    }
+    // Turn towards the chosen velocity at the agent's acceleration.
+    const Vector3 change = Vector3::ClampMagnitude(Flat(chosen - state.velocity), agent->maxAcceleration * seconds);
+    state.velocity = Flat(state.velocity + change);
+    state.nextPosition = state.position + state.velocity * seconds;
+}
+
+// Pushes overlapping agents apart; the less important one of a pair gives way.
+void Crowd::Separate() {
+    pushes.assign(agents.size(), Vector3::zero());
+    for (int pass = 0; pass < kSeparationPasses; ++pass) {
+        for (size_t i = 0; i < agents.size(); ++i) {
+            const NavMeshAgent* agent = agents[i];
+            if (!agent->state->placed) {
+                continue;
+            }
+            const Vector3 here = agent->state->nextPosition;
+            Vector3 push;
+            for (size_t j = 0; j < agents.size(); ++j) {
+                const NavMeshAgent* other = agents[j];
+                if (j == i || !other->state->placed) {
+                    continue;
+                }
+                const float share = other->priority < agent->priority   ? 1.0f
+                                    : other->priority > agent->priority ? 0.0f
+                                                                        : 0.5f;
+                Vector3 apart = Flat(here - other->state->nextPosition);
+                float distance = apart.magnitude();
+                const float overlap = agent->agentRadius + other->agentRadius - distance;
+                if (overlap <= 0.0f || share == 0.0f) {
+                    continue;
+                }
+                if (distance < 1e-4f) {
+                    // Exactly on top of each other: split them by their order.
+                    apart = i < j ? Vector3::left() : Vector3::right();
+                    distance = 1.0f;
+                }
+                push += apart / distance * (overlap * share);
+            }
+            for (const NavMeshObstacle* obstacle : obstacles) {
+                if (&obstacle->gameObject() == &agent->gameObject()) {
+                    continue;
+                }
+                const Vector3 apart = Flat(here - obstacle->transform().position());
+                const float distance = apart.magnitude();
+                const float overlap = agent->agentRadius + obstacle->radius() - distance;
+                if (overlap > 0.0f && distance > 1e-4f) {
+                    push += apart / distance * overlap;
+                }
+            }
+            pushes[i] = push;
+        }
+        for (size_t i = 0; i < agents.size(); ++i) {
+            agents[i]->state->nextPosition += pushes[i];
+        }
+    }
+}
+
+// Slides along the mesh to the new position and moves and turns the object.
+void Crowd::Move(NavMeshAgent* agent, float seconds) {
+    AgentState& state = *agent->state;
+    dtNavMeshQuery* query = NavMesh::Query();
+    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
+    state.corridor.movePosition(Raw(state.nextPosition), query, filter);
+    const Vector3 reached(state.corridor.getPos()[0], state.corridor.getPos()[1], state.corridor.getPos()[2]);
+    state.position = reached;
+    if (!state.hasPath) {
+        state.corridor.reset(state.corridor.getFirstPoly(), Raw(reached));
+    }
+    Transform& transform = agent->transform();
+    transform.SetPosition(reached);
+    const Vector3 travel = Flat(state.velocity);
+    if (travel.magnitude() > kTurnSpeedThreshold) {
+        const Quaternion facing = Quaternion::LookRotation(travel);
+        transform.SetRotation(Quaternion::RotateTowards(transform.rotation(), facing, agent->turnSpeed * seconds));
+    }
+    state.syncedVersion = transform.version();
+}
+
+}  // namespace engine
