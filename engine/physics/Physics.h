@@ -12,6 +12,8 @@
 //   colliders that are off. A ray that starts inside a shape does not hit that shape.
 // - All-hit results are one hit per collider, listed in collider creation order.
 // - A body collides as its object's layer; casts test each collider's own layer.
+// - A sleeping body is not woken by a collider moved into it by its transform; a kinematic
+//   body moved into it wakes it.
 // - Pointers in hits and contacts are valid for the current frame only.
 
 #include <vector>

@@ -541,6 +541,19 @@ TEST_F(PhysicsTest, TheLayerMatrixLetsIgnoredLayersPassThroughEachOther) {
     EXPECT_NEAR(late->transform().position().y, 0.5f, 0.02f);
 }
 
+TEST_F(PhysicsTest, AColliderSwitchedOffTakesNoContactsAndSendsNoExit) {
+    BoxCollider* ground = Ground();
+    auto* groundLog = ground->gameObject().AddComponent<ContactRecorder>();
+    BoxCollider* crate = Box("Crate", {0.0f, 0.5f, 0.0f});
+    Body(crate);
+    Steps(10);
+    EXPECT_EQ(groundLog->events, (std::vector<std::string>{"CollisionEnter:Crate"}));
+    ground->SetEnabled(false);
+    Steps(30);
+    EXPECT_LT(crate->transform().position().y, -0.5f);
+    EXPECT_EQ(groundLog->events, (std::vector<std::string>{"CollisionEnter:Crate"}));
+}
+
 TEST_F(PhysicsTest, ACollisionCallbackMayDestroyWhatItTouched) {
     struct Breaker : Behaviour {
         void OnCollisionEnter(const Collision& collision) override { Object::Destroy(collision.gameObject); }
