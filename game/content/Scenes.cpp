@@ -5,11 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/framework/GlobalData.h"
+#include "game/core/framework/KvUtil.h"
 #include "game/core/hub/GameTypes.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/core/hub/SceneManager.h"
 #include "game/progression/cloud/FastLogin.h"
 #include "game/progression/cloud/KvClient.h"
+#include "game/progression/quests/QuestManager.h"
 #include "game/services/TrackingManager.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
@@ -104,8 +106,10 @@ void BuildHub() {
     Child(object, "ZombiePoolManager");
     auto* tracking = Child(object, "TrackingManager")->AddComponent<TrackingManager>();
     auto* client = Child(object, "KvClient")->AddComponent<KvClient>();
+    auto* quests = Child(object, "QuestManager")->AddComponent<QuestManager>();
     auto* hub = object->AddComponent<KvSystem>();
     hub->trackingManager = tracking;
+    hub->questManager = quests;
     hub->client = client;
     GameObject* sceneHelper = GameObject::Create("SceneManager");
     auto* scenes = sceneHelper->AddComponent<SceneManager>();
@@ -135,6 +139,7 @@ void BuildBattlePlace(int sceneIndex) {
 }
 
 void RegisterScenes() {
+    KvUtil::NameLayers();
     engine::SceneManager::Register(static_cast<int>(SceneID::Splash), "Splash", BuildSplash);
     engine::SceneManager::Register(static_cast<int>(SceneID::Map), "Map", BuildMap);
     for (int index = static_cast<int>(SceneID::Hospital); index <= static_cast<int>(SceneID::City_Corner); ++index) {

@@ -12,6 +12,16 @@ void TrackingManager::StartSceneLoading() {
                       GameStateName(hub->gameCurState));
 }
 
+void TrackingManager::SetUserId(const std::string& userId) { records.push_back("user " + userId); }
+
+void TrackingManager::StopTracking(StopTrackingReason reason) {
+    // Only the first request stops the tracking; later ones find it stopped.
+    if (!stopped) {
+        stopped = true;
+        records.push_back("stop " + std::to_string(static_cast<int>(reason)));
+    }
+}
+
 void TrackingManager::EndSceneLoading() {
     const float seconds = engine::Time::realtimeSinceStartup() - loadStartedAt;
     records.push_back("load end " + SceneIDName(KvSystem::instance()->curSceneID) + " " + std::to_string(seconds));

@@ -47,6 +47,12 @@ struct AchievementRecord {
 class ConfigAchievement : public GConfigDataTable<AchievementRecord> {
 public:
     ConfigAchievement() : GConfigDataTable("ConfigAchievement") {}
+
+    const AchievementRecord* GetAchievement(int32_t achievementId) const;
+    int CountAchievementByType(int32_t type) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

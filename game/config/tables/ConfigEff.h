@@ -31,6 +31,12 @@ struct EffConfig {
 class ConfigEff : public GConfigDataTable<EffConfig> {
 public:
     ConfigEff() : GConfigDataTable("ConfigEff") {}
+
+    // The path of the row with that id; an empty text when none has it.
+    std::string GetPathByName(int32_t id) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -31,6 +31,11 @@ struct EquipmentItem {
 class ConfigEquipment : public GConfigDataTable<EquipmentItem> {
 public:
     ConfigEquipment() : GConfigDataTable("ConfigEquipment") {}
+
+    const EquipmentItem* GetEquipmentItem(uint16_t equipId) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -28,6 +28,9 @@ struct ConfigMoneyHeadShotRecord {
 class ConfigMoneyHeadShot : public GConfigDataTable<ConfigMoneyHeadShotRecord> {
 public:
     ConfigMoneyHeadShot() : GConfigDataTable("ConfigMoneyHeadShot") {}
+
+    // The gold of the last row whose fromRank is not above the rank; 1 when none is.
+    uint8_t GetGoldAtCombo(int32_t rank) const;
 };
 
 }  // namespace holdout

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "game/config/framework/GConfigDataTable.h"
+#include "game/core/hub/GameTypes.h"
 
 namespace holdout {
 
@@ -27,6 +28,10 @@ struct ResourceStringConfig {
     std::string Portuguese;
     std::string Turkish;
     std::string strKey;  // English in lower case, set after loading
+
+    // The translation into that language; none for None, US and values outside the languages,
+    // which the callers show in English or as given.
+    const std::string* InLanguage(Country_Use_Lang lang) const;
 
     static constexpr auto Columns() {
         using R = ResourceStringConfig;

@@ -393,8 +393,6 @@ void KvSystem::SaveGameLocal() {}
 
 bool KvSystem::LoadGameLocal() { return true; }
 
-void KvSystem::InitDataPlayerDefault() { userData = UserData{}; }
-
 engine::Routine KvSystem::DownloadText(std::string serverLink) { co_await engine::NextFrame(); }
 
 engine::Routine KvSystem::AutoShowPopup(float time) { co_await engine::NextFrame(); }

@@ -29,6 +29,8 @@ class KvClient;
 class GPGSManager;
 class TrackingManager;
 class AnimationLoader;
+class QuestManager;
+struct BattleConfig;
 
 class KvSystem : public SingletonMono<KvSystem> {
 public:
@@ -56,6 +58,79 @@ public:
     void LangClick(engine::GameObject* button);
     void ShowNotify(const std::string& text);
     bool IsTutorialFinished() const;
+
+    // The player's record. Fills it with a new player's starting values; the collections and
+    // the settings start afresh, the fields that only other steps change are kept.
+    void InitDataPlayerDefault();
+    void InitGameData() { InitDataPlayerDefault(); }
+
+    // Currencies, XP and level (KvSystemData.cpp). Reading a currency above its tracking
+    // limit asks the tracking to stop; the writers raise their change events.
+    int gameMoney();
+    // A negative value stores 0.
+    void SetGameMoney(int value);
+    int payMoney();
+    void SetPayMoney(int value);
+    // Every gain and spend goes through these: a spend beyond the balance changes nothing and
+    // opens the not-enough dialog once; a gain stops at the largest 32-bit value.
+    void AddGameMoney(int value);
+    void AddPayMoney(int value);
+    // Gains that the money labels take over silently, while a reward counts up on screen.
+    void AddGameMoneyInvi(int value);
+    void AddPayMoneyInvi(int value);
+    int level() const { return userData.level; }
+    // Stores the level, grants the first armour when due, unlocks the weapons of the level
+    // and sets the head-shot gold, then raises LevelChange.
+    void SetLevel(int value);
+    int XP() const { return userData.XP; }
+    void SetXP(int value);
+    int levelQuestMission() const { return userData.levelQuestMission; }
+    // The player's level follows the quest level.
+    void SetLevelQuestMission(int value);
+    int currSkull() const { return userData.currSkull; }
+    void SetCurrSkull(int value);
+    // Raises the money and level events without changing anything, so every label redraws.
+    void OnChangeAllData();
+    int grenadesCount() const { return userData.grenadesCount; }
+    void SetGrenadesCount(int value);
+    int aidKitCount() const { return userData.aidKitCount; }
+    void SetAidKitCount(int value);
+    int idGunSale() const { return userData.idGunSale; }
+    void SetIdGunSale(int value);
+    void CallAchievementComplete() { AchievementComplete.Raise(); }
+    void CallQuestComplete() { QuestComplete.Raise(); }
+
+    // Plain fields of the record; writing them raises nothing.
+    int countLastDayGift() const { return userData.countLastDayGift; }
+    void SetCountLastDayGift(int value) { userData.countLastDayGift = value; }
+    int dayFirstGetGift() const { return userData.dayFirstGetGift; }
+    void SetDayFirstGetGift(int value) { userData.dayFirstGetGift = value; }
+    int dayGetFreeFB() const { return userData.dayGetFreeFB; }
+    void SetDayGetFreeFB(int value) { userData.dayGetFreeFB = value; }
+    bool isReceiveGoldInvited() const { return userData.isReceiveGoldInvited; }
+    void SetIsReceiveGoldInvited(bool value) { userData.isReceiveGoldInvited = value; }
+    bool isReceiveGoldLiked() const { return userData.isReceiveGoldLiked; }
+    void SetIsReceiveGoldLiked(bool value) { userData.isReceiveGoldLiked = value; }
+    bool isFirstInvited() const { return userData.isFirstInvited; }
+    void SetIsFirstInvited(bool value) { userData.isFirstInvited = value; }
+    int moneyGameRewardLimit() const { return userData.moneyGameRewardLimit; }
+    void SetMoneyGameRewardLimit(int value) { userData.moneyGameRewardLimit = value; }
+    int numPeopleInvited() const { return userData.numPeopleInvited; }
+    void SetNumPeopleInvited(int value) { userData.numPeopleInvited = value; }
+    int tapjoyMoney() const { return userData.tapjoyMoney; }
+    void SetTapjoyMoney(int value) { userData.tapjoyMoney = value; }
+    // The player's language, a Country_Use_Lang value.
+    int langUseByCountry() const { return userData.langUse; }
+    void SetLangUseByCountry(int value) { userData.langUse = value; }
+
+    // Until the armour, inventory and mission issues land these do the least their callers
+    // rely on (KvSystemArmor.cpp, KvSystemInventory.cpp, KvSystemMission.cpp).
+    // Grants the first armour when none is owned and the level allows it.
+    void AddArmor();
+    // Unlocks for sale every weapon whose unlock level the player has reached.
+    void AutoUnlockInventory();
+    // The battle with that id, or none.
+    const BattleConfig* GetConfigByID(int battleInfoID);
 
     // Lifecycle.
     void Awake() override;
@@ -94,6 +169,7 @@ public:
     engine::Ref<KvClient> client;
     std::unique_ptr<GPGSManager> gPGSManager;
     engine::Ref<TrackingManager> trackingManager;
+    engine::Ref<QuestManager> questManager;
     UserData userData;
     std::unique_ptr<AnimationLoader> animLoader;
 
@@ -163,7 +239,27 @@ public:
     static inline std::vector<ModelLOD> supportedLODs;
     static inline const std::vector<ModelLOD> defaultLODs{ModelLOD::Hi};
 
+    // Announcements of changes of the player's data and of a few happenings. None carries
+    // data: listeners read the new values from the hub. A listener's handler goes with it.
+    engine::Event<> AchievementComplete;
+    engine::Event<> AidKitCountChange;
+    engine::Event<> AmmoChange;
+    engine::Event<> ArmorItemChange;
+    engine::Event<> CurrSkullChange;
+    engine::Event<> DicMissionChange;
+    engine::Event<> EquipedItemsChange;
+    engine::Event<> GamemoneyChange;
+    engine::Event<> GamemoneyChangeInvi;
+    engine::Event<> GrenadesCountChange;
+    engine::Event<> idGunSaleChange;
+    engine::Event<> InventoryBoostItemChange;
+    engine::Event<> InventoryChange;
+    engine::Event<> LevelChange;
     engine::Event<> OnZombieQualityChanged;
+    engine::Event<> PaymoneyChange;
+    engine::Event<> PaymoneyChangeInvi;
+    engine::Event<> QuestComplete;
+    engine::Event<> XPChange;
 
 private:
     bool BackKeyPass();
@@ -182,7 +278,8 @@ private:
     void SaveGame();
     void SaveGameLocal();
     bool LoadGameLocal();
-    void InitDataPlayerDefault();
+    // The not-enough dialog for that kind of money, unless it is open already.
+    void ShowNotEnoughMoney(int kind);
     engine::Routine DestroyedGame(float waitingTime);
     engine::Routine DownloadText(std::string serverLink);
     engine::Routine AutoShowPopup(float time);

@@ -11,6 +11,21 @@ void GuiManager::Show(const std::string& controller) {
         showing.push_back(controller);
     }
     shownOrder.push_back(controller);
+    std::erase_if(parameters, [&](const auto& entry) { return entry.first == controller; });
+}
+
+void GuiManager::Show(const std::string& controller, int parameter) {
+    Show(controller);
+    parameters.emplace_back(controller, parameter);
+}
+
+int GuiManager::lastParameter(const std::string& controller) const {
+    for (const auto& [name, parameter] : parameters) {
+        if (name == controller) {
+            return parameter;
+        }
+    }
+    return 0;
 }
 
 void GuiManager::Hide(const std::string& controller) { std::erase(showing, controller); }

@@ -3,6 +3,7 @@
 // interface objects (the big map, the input lock, the map's main object).
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/framework/SingletonMono.h"
@@ -26,6 +27,10 @@ class GuiManager : public SingletonMono<GuiManager> {
 public:
     // Shows the screen of the named controller; the first show creates it.
     void Show(const std::string& controller);
+    // The dialogs that show one kind of thing (the not-enough dialog: the missing money) take it.
+    void Show(const std::string& controller, int parameter);
+    // What the screen's last show was given; 0 without a parameter.
+    int lastParameter(const std::string& controller) const;
     void Hide(const std::string& controller);
     bool IsShowing(const std::string& controller) const;
     // Opens the zombie viewer; with nothing to preview it reports back at once.
@@ -39,6 +44,7 @@ public:
 private:
     std::vector<std::string> showing;
     std::vector<std::string> shownOrder;
+    std::vector<std::pair<std::string, int>> parameters;
 };
 
 }  // namespace holdout

@@ -1,0 +1,61 @@
+#pragma once
+// The kinds of player action that quests count.
+
+#include <cstdint>
+
+namespace holdout {
+
+enum class QuestType : int32_t {
+    Payment = 1,
+    Draw = 2,
+    LuckyDraw = 3,
+    FreeGold = 4,
+    GunAcquired = 5,
+    GunUp = 6,
+    AmmoGun = 7,
+    GameMoney = 8,
+    TakeBattle = 9,
+    WinBattle = 10,
+    Rampage = 11,
+    KillZombies = 12,
+    Headshot = 13,
+    Combo = 14,
+    Accuracy = 15,
+    ZombieArms = 16,
+    ZombieLegs = 17,
+    KillingZombie_Type = 18,
+    KillingZombie_Type_Head = 19,
+    KillingFree_ByGun = 20,
+    KillingFree_ByGrenades = 21,
+    KillingFree_Boss_Grenades = 22,
+    BossKiller = 23,
+    LordOfWard = 24,
+    Reload = 25,
+    ChangeGun = 26,
+    UpgradeArmor = 27,
+    RepairArmor = 28,
+    Bonus = 29,
+    ConsWin = 30,
+    KillZombieInRageMode = 31,
+    KillZombieByDrumExplosed = 32,
+    FreezeZombie = 33,
+    KillZombieConcByDrumExplosed = 34,
+    FreezeZombieConc = 35,
+    WinWithoutZombieAttacked = 36,
+    HeadshotZBByGunId = 37,
+    HeadshotPerBattle = 38,
+    KillZombieConcByGenerades = 39,
+    KillZB_LowHP = 40,
+    MultiKillCount = 41,
+    WinOnlyUseGrenades = 42,
+    WinWithoutHeadShot = 43,
+    WinOnlyHeadShot = 44,
+    OneShotKillZBCount = 45,
+    WinWithXXBullet = 46,
+    UseBoostCount = 47,
+    ShotOffShield = 48,
+    ShotOffHat = 49,
+    UseAID = 50,
+};
+
+}  // namespace holdout
