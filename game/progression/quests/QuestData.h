@@ -9,7 +9,7 @@ namespace holdout {
 
 struct QuestData {
     int32_t questId = 0;
-    QuestType questType = QuestType::Payment;
+    QuestType questType{};
     int32_t counterObjective = 0;
     int32_t currCounter = 0;
     // Carried through the save and the cloud copy; the map's badge compares it.
