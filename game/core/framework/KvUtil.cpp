@@ -329,10 +329,9 @@ std::vector<FastCollider*> behitFastColliderTemp;
 std::vector<Vector3> intersectPtTemp;
 std::vector<FastCollider*> fastColliders;
 
-constexpr int LayerBit(KvLayer layer) { return 1 << static_cast<int>(layer); }
 // What a shot can strike in the scene.
-constexpr int kShotMask = LayerBit(KvLayer::DynamicObject) | LayerBit(KvLayer::Zombie) | LayerBit(KvLayer::Ground) |
-                          LayerBit(KvLayer::Equipment);
+constexpr int kShotMask = GlobalLayersMask::DynamicObjectMask | GlobalLayersMask::ZombieMask |
+                          GlobalLayersMask::GroundMask | GlobalLayersMask::EquipmentMask;
 // A thinner shot is cast as a ray.
 constexpr float kThinShotRadius = 0.2f;
 
@@ -457,7 +456,7 @@ bool KvUtil::SimulateGetZombieColForGun(const Vector3& lineStart, const Vector3&
     behitColliders.clear();
     const Vector3 line = lineEnd - lineStart;
     ray = engine::Ray(lineStart, line);
-    const int mask = engine::LayerMask::GetMask({"Zombie"}) | LayerBit(KvLayer::Equipment);
+    const int mask = engine::LayerMask::GetMask({"Zombie"}) | GlobalLayersMask::EquipmentMask;
     const std::vector<engine::RaycastHit> hits =
         radius > 0.0f ? engine::Physics::SphereCastAll(ray, radius, line.magnitude(), mask)
                       : engine::Physics::RaycastAll(ray, engine::Mathf::Infinity, mask);

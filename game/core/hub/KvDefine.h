@@ -1,5 +1,7 @@
 #pragma once
-// General limits and resource paths of the game.
+// General limits and resource paths of the game, and the layer masks that casts test against.
+
+#include <cstdint>
 
 namespace holdout {
 
@@ -13,6 +15,21 @@ public:
     static constexpr int MIN_IDMISSION_DAILY_BONUS = 1000;
     static constexpr int MAX_IDMISSION_DAILY_BONUS = 1009;
     static constexpr int MAX_ZOMBIE = 15;
+};
+
+// One bit per layer of KvLayer.
+class GlobalLayersMask {
+public:
+    static constexpr int32_t UIMask = 1 << 8;
+    static constexpr int32_t StaticObjectMask = 1 << 9;
+    static constexpr int32_t DynamicObjectMask = 1 << 10;
+    static constexpr int32_t Fence = 1 << 11;
+    static constexpr int32_t ObstacleMask = 1 << 11;
+    static constexpr int32_t ZombieMask = 1 << 12;
+    static constexpr int32_t BulletMask = 1 << 13;
+    static constexpr int32_t GroundMask = 1 << 14;
+    static constexpr int32_t EquipmentMask = 1 << 15;
+    static constexpr int32_t UILoadingMask = INT32_MIN;
 };
 
 }  // namespace holdout
