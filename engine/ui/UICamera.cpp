@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -258,6 +259,9 @@ void UICamera::ResetState() { State() = RoutingState{}; }
 
 void UICamera::OnEnable() {
     UISystem::Activate();
+    // Scripts can wait for a click on a widget: `until lastClick BtnOK`. (An engine reset
+    // drops report providers, so each camera that starts adds it again.)
+    Report::AddProvider("ui", [](nlohmann::ordered_json& report) { report["lastClick"] = UICamera::lastClickedName(); });
     State().cameras.push_back(this);
 }
 

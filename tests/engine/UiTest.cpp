@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/core/Report.h"
 #include "engine/input/Input.h"
+#include "engine/input/Script.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
@@ -305,6 +307,18 @@ TEST_F(UiTest, TextMeshesInTheSceneDrawAsGlyphQuads) {
     EXPECT_EQ(item.mesh->vertexCount(), 4 * 7);  // seven inked glyphs
     EXPECT_NEAR(item.mesh->bounds().center.x, 0.0f, 0.1f);  // centred on the object
     EXPECT_EQ(item.mesh->colors().back(), Color::red());
+}
+
+TEST_F(UiTest, AScriptTapsAWidgetByItsName) {
+    UIWidget* button = Box("BtnPlay", {-300, 200, -1});
+    auto* recorder = button->gameObject().AddComponent<TouchRecorder>();
+    EXPECT_EQ(UICamera::ScreenPointOf("BtnPlay"), std::optional<Vector2>(Screen(-300, 200)));
+    EXPECT_EQ(UICamera::ScreenPointOf("NoSuchButton"), std::nullopt);
+    Script::Start(Script::Parse("tap BtnPlay\nwait 2\n"), false);
+    Frames(4);
+    EXPECT_FALSE(Script::failed()) << Script::error();
+    EXPECT_NE(std::find(recorder->events.begin(), recorder->events.end(), "OnClick"), recorder->events.end());
+    EXPECT_EQ(Report::Build()["lastClick"], "BtnPlay");
 }
 
 }  // namespace
