@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -33,6 +35,16 @@ struct AnimationDataRecord {
 class AnimationData : public GConfigDataTable<AnimationDataRecord> {
 public:
     AnimationData() : GConfigDataTable("AnimationData") {}
+
+    // The first row of that id, or none.
+    AnimationDataRecord* GetConfigGunByID(int32_t ID) const;
+    // The first row of that name, or none.
+    AnimationDataRecord* GetConfigGunByName(std::string_view name) const;
+    // A new list of all rows in file order.
+    std::vector<AnimationDataRecord*> GetListRecord() const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -31,6 +33,16 @@ struct StateDataRecord {
 class StateData : public GConfigDataTable<StateDataRecord> {
 public:
     StateData() : GConfigDataTable("StateData") {}
+
+    // The first row of that id, or none.
+    StateDataRecord* GetConfigGunByID(int32_t ID) const;
+    // The first row of that name, or none.
+    StateDataRecord* GetConfigGunByName(std::string_view name) const;
+    // A new list of all rows in file order.
+    std::vector<StateDataRecord*> GetListRecord() const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

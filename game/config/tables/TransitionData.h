@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -35,6 +37,14 @@ struct TransitionDataRecord {
 class TransitionData : public GConfigDataTable<TransitionDataRecord> {
 public:
     TransitionData() : GConfigDataTable("TransitionData") {}
+
+    // The first row of that id, or none.
+    TransitionDataRecord* GetConfigGunByID(int32_t ID) const;
+    // A new list of all rows in file order.
+    std::vector<TransitionDataRecord*> GetListRecord() const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

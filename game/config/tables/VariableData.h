@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -27,6 +29,14 @@ struct VariableDataRecord {
 class VariableData : public GConfigDataTable<VariableDataRecord> {
 public:
     VariableData() : GConfigDataTable("VariableData") {}
+
+    // The first row of that name, or none.
+    VariableDataRecord* GetConfigGunByName(std::string_view name) const;
+    // A new list of all rows in file order.
+    std::vector<VariableDataRecord*> GetListRecord() const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -1,0 +1,27 @@
+#pragma once
+// The mesh cutter of the zombie models, as far as its part sets are known today: which of
+// the six sub-meshes a model variant keeps.
+
+namespace holdout {
+
+class MeshDynamicCutting {
+public:
+    struct charactorPart {
+        bool Head = true;
+        bool Body = true;
+        bool RightHand = true;
+        bool LeftHand = true;
+        bool RightFoot = true;
+        bool LeftFoot = true;
+        // Built in advance rather than on the first cut.
+        bool cache = false;
+
+        constexpr charactorPart() = default;
+        constexpr charactorPart(bool head, bool body, bool rightHand, bool leftHand, bool rightFoot, bool leftFoot,
+                                bool cached)
+            : Head(head), Body(body), RightHand(rightHand), LeftHand(leftHand), RightFoot(rightFoot),
+              LeftFoot(leftFoot), cache(cached) {}
+    };
+};
+
+}  // namespace holdout
