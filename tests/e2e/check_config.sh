@@ -6,12 +6,12 @@ source_dir="$2"
 out=$("$holdout" --check-config --assets "$source_dir/assets" 2>/dev/null)
 echo "$out"
 lines=$(echo "$out" | wc -l)
-[ "$lines" -eq 45 ] || { echo "expected 45 tables, got $lines"; exit 1; }
+[ "$lines" -eq 47 ] || { echo "expected 47 tables, got $lines"; exit 1; }
 if echo "$out" | grep -v ' loaded$'; then
     echo "expected every table loaded"
     exit 1
 fi
-for slot in configMission configTapjoyKey configBattle configPromoPackItem configVelocity configZombieBuff configZombieBoss1; do
+for slot in configMission configTapjoyKey configBattle configPromoPackItem configVelocity configZombieBuff configZombieBoss1 configGiftRoute configGiftRouteReward; do
     echo "$out" | grep -q "^$slot rows=[1-9][0-9]* loaded$" || { echo "expected $slot loaded"; exit 1; }
 done
 

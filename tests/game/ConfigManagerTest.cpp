@@ -32,8 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The 41 tables of the original order, then the shop and the three parameter tables.
-constexpr size_t kLoadedTables = 45;
+// The 41 tables of the original order, then the shop, the three parameter tables and the two
+// gift route tables.
+constexpr size_t kLoadedTables = 47;
 
 class ConfigManagerTest : public enginetest::EngineTest {
 protected:
@@ -128,8 +129,19 @@ TEST_F(ConfigManagerTest, SlotsWithoutShippedRowsStayEmpty) {
     EXPECT_EQ(registry.configRateGroupZombie, nullptr);
     EXPECT_EQ(registry.configRateCompetency, nullptr);
     EXPECT_EQ(registry.configOBRandomScene, nullptr);
-    EXPECT_EQ(registry.configGiftRoute, nullptr);
-    EXPECT_EQ(registry.configGiftRouteReward, nullptr);
+}
+
+TEST_F(ConfigManagerTest, TheGiftRouteTablesLoadWithTheOthers) {
+    ConfigManager& registry = ConfigManager::instance();
+    registry.Init();
+    const auto& reports = registry.loadReports();
+    ASSERT_EQ(reports.size(), kLoadedTables);
+    EXPECT_EQ(reports[kLoadedTables - 2].slot, "configGiftRoute");
+    EXPECT_EQ(reports[kLoadedTables - 1].slot, "configGiftRouteReward");
+    ASSERT_NE(registry.configGiftRoute, nullptr);
+    ASSERT_NE(registry.configGiftRouteReward, nullptr);
+    EXPECT_TRUE(registry.configGiftRoute->GetDicRecord().has_value());
+    EXPECT_GT(registry.configGiftRouteReward->sumPercent, 0.0f);
 }
 
 TEST_F(ConfigManagerTest, TheParameterTablesLoadAndTheSpeedsAreCopiedOnce) {

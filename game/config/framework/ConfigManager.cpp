@@ -130,13 +130,15 @@ void ConfigManager::Init() {
     Load(configPromoPack, "configPromoPack", "Config/PromoPack/ConfigPromoPacks");
     Load(configPromoPackItem, "configPromoPackItem", "Config/PromoPack/ConfigPromoPacksItems");
 
-    // Tables the shop and the zombies read that the original order left out.
+    // Tables the shop, the zombies and the gift routes read that the original order left out.
     Load(configPayment, "configPayment", "Config/Shop/ConfigPayment");
     if (Load(configVelocity, "configVelocity", "Config/Zombie/ConfigVelocity")) {
         RunGuarded("VelocityParam.LoadParam", &VelocityParam::LoadParam);
     }
     Load(configZombieBuff, "configZombieBuff", "Config/Zombie/ConfigZombieBuff");
     Load(configZombieBoss1, "configZombieBoss1", "Config/Zombie/ConfigZombieBoss1");
+    Load(configGiftRoute, "configGiftRoute", "Config/Map/ConfigGiftRoute");
+    Load(configGiftRouteReward, "configGiftRouteReward", "Config/Map/ConfigGiftRouteReward");
 }
 
 }  // namespace holdout

@@ -132,6 +132,9 @@ public:
     std::unique_ptr<ConfigParam> configVelocity;
     std::unique_ptr<ConfigParam> configZombieBuff;
     std::unique_ptr<ConfigParam> configZombieBoss1;
+    // Read by the gift route manager when a battle scene starts.
+    std::unique_ptr<ConfigGiftRoute> configGiftRoute;
+    std::unique_ptr<ConfigGiftRouteReward> configGiftRouteReward;
 
     // Declared for their users but never filled: nothing ships their rows.
     std::unique_ptr<ConfigZombieType> configZombieType;
@@ -139,8 +142,6 @@ public:
     std::unique_ptr<ConfigRateGroupZombie> configRateGroupZombie;
     std::unique_ptr<ConfigRateCompetency> configRateCompetency;
     std::unique_ptr<ConfigOBRandomScene> configOBRandomScene;
-    std::unique_ptr<ConfigGiftRoute> configGiftRoute;
-    std::unique_ptr<ConfigGiftRouteReward> configGiftRouteReward;
 
 private:
     friend class Singleton<ConfigManager>;

@@ -29,6 +29,11 @@ struct DailyBonusConfig {
 class ConfigDailyBonus : public GConfigDataTable<DailyBonusConfig> {
 public:
     ConfigDailyBonus() : GConfigDataTable("ConfigDailyBonus") {}
+
+    DailyBonusConfig* GetConfigByDay(uint8_t day) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -2,6 +2,8 @@
 // How fast and how often gifts travel along each route.
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -31,6 +33,9 @@ struct ConfigGiftRouteRecord {
 class ConfigGiftRoute : public GConfigDataTable<ConfigGiftRouteRecord> {
 public:
     ConfigGiftRoute() : GConfigDataTable("ConfigGiftRoute") {}
+
+    // Route number to its row, a later row of the same number winning; none for an empty table.
+    std::optional<std::map<int32_t, const ConfigGiftRouteRecord*>> GetDicRecord() const;
 };
 
 }  // namespace holdout

@@ -35,6 +35,17 @@ struct ConfigGiftRouteRewardRecord {
 class ConfigGiftRouteReward : public GConfigDataTable<ConfigGiftRouteRewardRecord> {
 public:
     ConfigGiftRouteReward() : GConfigDataTable("ConfigGiftRouteReward") {}
+
+    // A row drawn by weight with the hub's generator; none for an empty table.
+    ConfigGiftRouteRewardRecord* GetRadomReward() const;
+    // A row by weight when a roll of the hub's generator in [0, 100) is at most `percent`.
+    ConfigGiftRouteRewardRecord* GetRadomZombieGiftReward(int percent) const;
+    ConfigGiftRouteRewardRecord* GetRewardAtRoll(int roll) const { return giftdraw::RowAtRoll(*this, roll); }
+
+    float sumPercent = 0.0f;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

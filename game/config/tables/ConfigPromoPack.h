@@ -31,6 +31,11 @@ struct PromoPackRecord {
 class ConfigPromoPack : public GConfigDataTable<PromoPackRecord> {
 public:
     ConfigPromoPack() : GConfigDataTable("ConfigPromoPack") {}
+
+    PromoPackRecord* GetConfigByIndex(uint8_t index) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -37,6 +38,13 @@ struct PromoPackItemRecord {
 class ConfigPromoPackItem : public GConfigDataTable<PromoPackItemRecord> {
 public:
     ConfigPromoPackItem() : GConfigDataTable("ConfigPromoPack") {}
+
+    PromoPackItemRecord* GetConfigByIndex(uint8_t index) const;
+    // The items of one pack in file order; empty when it has none.
+    std::vector<PromoPackItemRecord*> GetListItemByPackID(int32_t packID) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -33,6 +33,11 @@ struct RateCompetency {
 class ConfigRateCompetency : public GConfigDataTable<RateCompetency> {
 public:
     ConfigRateCompetency() : GConfigDataTable("ConfigRateCompetency") {}
+
+    RateCompetency* GetRateCompetency(int32_t modeId) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

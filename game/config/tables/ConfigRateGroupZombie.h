@@ -31,6 +31,11 @@ struct RateGroupZombie {
 class ConfigRateGroupZombie : public GConfigDataTable<RateGroupZombie> {
 public:
     ConfigRateGroupZombie() : GConfigDataTable("ConfigRateGroupZombie") {}
+
+    RateGroupZombie* GetRateGroupZombie(int32_t modeId) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

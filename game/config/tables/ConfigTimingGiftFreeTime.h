@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -25,6 +26,16 @@ struct ConfigTGFreeTimeData {
 class ConfigTimingGiftFreeTime : public GConfigDataTable<ConfigTGFreeTimeData> {
 public:
     ConfigTimingGiftFreeTime() : GConfigDataTable("ConfigTimingGiftFreeTime") {}
+
+    std::vector<ConfigTGFreeTimeData*> GetAllConfig() const;
+    ConfigTGFreeTimeData* GetConfigByID(int32_t id) const;
+    int getCount() const { return count(); }
+    // The wait of the row at that position, or of the last row past the end. Throws
+    // std::out_of_range for a negative index or an empty table.
+    int32_t GetTimeToSpin(int index) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -37,6 +38,14 @@ struct ConfigTGItemData {
 class ConfigTimingGiftItem : public GConfigDataTable<ConfigTGItemData> {
 public:
     ConfigTimingGiftItem() : GConfigDataTable("ConfigTimingGiftItem") {}
+
+    std::vector<ConfigTGItemData*> GetAllConfig() const;
+    ConfigTGItemData* GetConfigByID(uint8_t idItem) const;
+    // The prizes of one wheel panel, in file order.
+    std::vector<ConfigTGItemData*> GetAllItemOfSpin(uint8_t spinPanelID) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

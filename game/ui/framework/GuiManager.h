@@ -10,6 +10,8 @@
 
 namespace holdout {
 
+class EventController;
+
 // The map screen, as far as the hub drives it.
 class ControlMap2D : public engine::Behaviour {
 public:
@@ -38,6 +40,8 @@ public:
     const std::vector<std::string>& shownInOrder() const { return shownOrder; }
 
     engine::Ref<ControlMap2D> bigMap;
+    // The event screen; the gift draw asks it for event items.
+    engine::Ref<EventController> eventController;
     engine::Ref<engine::GameObject> lockAllControl;
     engine::Ref<engine::GameObject> mapGO;
 

@@ -1,0 +1,30 @@
+#include "game/config/tables/ConfigGiftRouteReward.h"
+
+#include "game/core/hub/KvSystem.h"
+
+namespace holdout {
+
+namespace {
+constexpr int kRollLimit = 100;
+}
+
+void ConfigGiftRouteReward::OnDataLoaded() {
+    RebuildIndexField<int32_t>("ID");
+    sumPercent = giftdraw::PrepareRows(*this);
+}
+
+ConfigGiftRouteRewardRecord* ConfigGiftRouteReward::GetRadomReward() const {
+    if (isEmpty()) {
+        return nullptr;
+    }
+    return GetRewardAtRoll(giftdraw::RollBelowSum(sumPercent));
+}
+
+ConfigGiftRouteRewardRecord* ConfigGiftRouteReward::GetRadomZombieGiftReward(int percent) const {
+    if (percent < KvSystem::instance()->random.Next(0, kRollLimit)) {
+        return nullptr;
+    }
+    return GetRadomReward();
+}
+
+}  // namespace holdout
