@@ -21,7 +21,7 @@ T ParseNumber(const std::string& option, const std::string& text) {
 std::string UsageText() {
     return "usage: holdout [--headless] [--frames N] [--dt SECONDS] [--seed S] [--data-dir DIR]\n"
            "               [--assets DIR] [--clock ISO-DATE] [--screen WxH] [--script FILE]\n"
-           "               [--screenshot FILE] [--report]\n"
+           "               [--screenshot FILE] [--report] [--demo]\n"
            "       holdout --check-config [--assets DIR]\n";
 }
 
@@ -70,6 +70,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.script = value();
         } else if (arg == "--screenshot") {
             options.screenshot = value();
+        } else if (arg == "--demo") {
+            options.demo = true;
         } else if (arg == "--report") {
             options.report = true;
         } else if (arg == "--check-config") {

@@ -21,6 +21,8 @@ struct Options {
     std::string script;
     std::string screenshot;
     bool report = false;
+    // A small lit scene with particles in place of the game, to look at the drawing.
+    bool demo = false;
     // Load every configuration table, report each and exit.
     bool checkConfig = false;
     bool help = false;

@@ -1,12 +1,12 @@
 // holdout: the game in a window, or headless for tests and benchmarks.
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
+#include "app/DemoScene.h"
 #include "app/Options.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
@@ -18,6 +18,10 @@
 #include "engine/input/Script.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
@@ -46,15 +50,30 @@ void StartClocks(const holdout::app::Options& options) {
     Random::InitState(options.seed ? *options.seed : static_cast<int>(Clock::UtcNowTicks() & 0x7fffffff));
 }
 
+// The last frame drawn is kept as a PNG; false when none was drawn.
+bool SaveScreenshot(const holdout::app::Options& options) {
+    return options.screenshot.empty() || Graphics::SaveScreenshot(options.screenshot);
+}
+
 int RunHeadless(const holdout::app::Options& options) {
+    // GL only for a screenshot, and then, with a known frame count, only for the last frame.
+    std::unique_ptr<OffscreenContext> context;
+    if (!options.screenshot.empty()) {
+        context = OffscreenContext::Create();
+        if (!context) {
+            Log::Error("No OpenGL context for the screenshot");
+            return 1;
+        }
+    }
     for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        Graphics::SetBackendDrawing(!options.frames || frame + 1 == *options.frames);
         Application::RunFrame(options.dt, options.dt);
         Clock::Advance(options.dt);
         if (Application::isQuitRequested()) {
             break;
         }
     }
-    return 0;
+    return SaveScreenshot(options) ? 0 : 1;
 }
 
 int RunWindowed(const holdout::app::Options& options) {
@@ -64,19 +83,11 @@ int RunWindowed(const holdout::app::Options& options) {
     }
     // Headless runs keep the recording backend; a window plays sound (the dummy driver at worst).
     AudioMixer::UseDeviceBackend();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("Holdout", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.screenWidth, options.screenHeight,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    std::unique_ptr<Window> window = Window::Open("Holdout", options.screenWidth, options.screenHeight);
     if (!window) {
-        Log::Error(std::string("Could not open the window: ") + SDL_GetError());
         SDL_Quit();
         return 1;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    SDL_GL_SetSwapInterval(1);
     Uint64 last = SDL_GetPerformanceCounter();
     int64_t frame = 0;
     while (!Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
@@ -89,9 +100,10 @@ int RunWindowed(const holdout::app::Options& options) {
             } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 Application::SetPaused(false);
             } else {
+                window->HandleEvent(event);
                 int width = 0;
                 int height = 0;
-                SDL_GetWindowSize(window, &width, &height);
+                SDL_GetWindowSize(window->handle(), &width, &height);
                 SdlInput::Translate(event, width, height);
             }
         }
@@ -99,20 +111,14 @@ int RunWindowed(const holdout::app::Options& options) {
         const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         Application::RunFrame(seconds, seconds);
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(window, &width, &height);
-        glViewport(0, 0, width, height);
-        glClearColor(0.08f, 0.09f, 0.11f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        SDL_GL_SwapWindow(window);
+        window->Present();
         ++frame;
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    const bool saved = SaveScreenshot(options);
+    window.reset();
     AudioMixer::CloseDevice();
     SDL_Quit();
-    return 0;
+    return saved ? 0 : 1;
 }
 
 void PrintReport() { std::cout << Report::Build().dump() << std::endl; }
@@ -141,6 +147,7 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         Application::SetHeadless(options.headless);
+        Screen::SetResolution(options.screenWidth, options.screenHeight);
         StartClocks(options);
         if (!options.assetsDir.empty()) {
             Resources::SetRoot(options.assetsDir);
@@ -152,7 +159,14 @@ int main(int argc, char** argv) {
         Input::Install();
         UISystem::Activate();
         Report::AddProvider("game", holdout::FillReport);
-        holdout::InitGame();
+        if (options.demo) {
+            holdout::app::BuildDemoScene();
+            if (options.headless && !options.frames) {
+                options.frames = holdout::app::kDemoHeadlessFrames;
+            }
+        } else {
+            holdout::InitGame();
+        }
         StartScript(options);
         status = options.headless ? RunHeadless(options) : RunWindowed(options);
         if (Script::isRunning()) {
