@@ -116,11 +116,11 @@ void SkinnedMeshRenderer::AppendDrawItems(DrawList& list) {
         AddMeshItems(list, *mesh, Matrix4x4::identity(), center, skinMatrices.data(), boneCount);
         return;
     }
-    if (!cpuSkinned) {
+    // The posed copy follows the shared mesh: a new or edited mesh is copied again.
+    if (!cpuSkinned || cpuSource != mesh.get() || cpuSourceVersion != mesh->version()) {
         cpuSkinned = std::make_unique<Mesh>(*mesh);
-    }
-    if (cpuSkinned->vertexCount() != mesh->vertexCount() || cpuSkinned->subMeshCount() != mesh->subMeshCount()) {
-        *cpuSkinned = *mesh;
+        cpuSource = mesh.get();
+        cpuSourceVersion = mesh->version();
     }
     SkinVertices(skinMatrices, cpuSkinned->EditVertices(), cpuSkinned->EditNormals());
     AddMeshItems(list, *cpuSkinned, Matrix4x4::identity(), center);

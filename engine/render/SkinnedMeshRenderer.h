@@ -55,6 +55,8 @@ private:
     bool offscreenUpdate = false;
     std::vector<Matrix4x4> skinMatrices;
     std::unique_ptr<Mesh> cpuSkinned;
+    const Mesh* cpuSource = nullptr;
+    uint64_t cpuSourceVersion = 0;
 };
 
 }  // namespace engine

@@ -5,12 +5,14 @@
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffect.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -237,6 +239,31 @@ TEST_F(RenderTest, LineBlendsWidthAndColourFromFirstPointToLast) {
     EXPECT_NEAR((strip.vertices()[5] - strip.vertices()[4]).magnitude(), 0.0f, 1e-4f);
     EXPECT_EQ(strip.colors()[4], Color::blue());
     EXPECT_EQ(strip.GetTriangles(0).size(), 12u);
+}
+
+TEST_F(RenderTest, TrailLeavesPointsAsItMovesThatFadeAfterItsTimeInGameTime) {
+    GameObject* bullet = GameObject::Create("Bullet");
+    auto* trail = bullet->AddComponent<TrailRenderer>();
+    trail->SetTime(0.5f);
+    trail->SetMinVertexDistance(0.5f);
+    for (int i = 0; i < 4; ++i) {
+        bullet->transform().Translate({0.25f, 0, 0});
+        Frames(1, 0.125);
+    }
+    // Moved 1 unit in quarter steps: a point every half unit.
+    EXPECT_EQ(trail->positionCount(), 2);
+
+    Time::SetTimeScale(0.0f);
+    Frames(10, 0.125);
+    EXPECT_EQ(trail->positionCount(), 2);
+    Time::SetTimeScale(1.0f);
+    trail->SetEmitting(false);
+    Frames(4, 0.125);
+    EXPECT_EQ(trail->positionCount(), 0);
+    trail->SetEmitting(true);
+    Frames(1, 0.125);
+    trail->Clear();
+    EXPECT_EQ(trail->positionCount(), 0);
 }
 
 }  // namespace
