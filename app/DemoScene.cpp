@@ -13,6 +13,9 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 
 using namespace engine;
 
@@ -124,6 +127,33 @@ ParticleSystem* AddFire() {
     return particles;
 }
 
+// A title plate in the interface, its text in three scripts the fonts must shape.
+void AddInterface() {
+    constexpr int kInterfaceLayer = 5;
+    UIRoot* root = UIRoot::CreateWithCamera("UI Root", kInterfaceLayer);
+    const auto child = [&](const char* name) {
+        GameObject* object = GameObject::Create(name);
+        object->SetLayer(kInterfaceLayer);
+        object->transform().SetParent(&root->transform(), false);
+        object->transform().SetLocalPosition({0.0f, 250.0f, 0.0f});
+        return object;
+    };
+    auto* plate = child("Plate")->AddComponent<UISprite>();
+    plate->SetAtlas("ui_1103_Atlas");
+    plate->SetSpriteName("panel_dark");
+    plate->SetType(UISprite::Type::Sliced);
+    plate->SetDimensions(640, 150);
+    const char* lines[] = {"Holdout [ffbf3a]demo[-]", "ภารกิจสำเร็จ", "임무 완료"};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = child("Title")->AddComponent<UILabel>();
+        label->SetText(lines[i]);
+        label->SetFontSize(34);
+        label->SetDepth(1);
+        label->SetEffectStyle(UILabel::Effect::Shadow);
+        label->transform().SetLocalPosition({0.0f, 295.0f - 45.0f * static_cast<float>(i), 0.0f});
+    }
+}
+
 }  // namespace
 
 void BuildDemoScene() {
@@ -133,6 +163,7 @@ void BuildDemoScene() {
         AddCameraAndLights();
         AddProps();
         fire = AddFire();
+        AddInterface();
     }
     // Warm up, so that the first frame already shows flames.
     fire->Step(1.0f);
