@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -73,9 +75,72 @@ struct BattleConfig {
     }
 };
 
+// Rows with a non-negative id are the battles of the map, numbered from 1; rows with a negative
+// id are templates. A battle id past the listed ones is an endless battle: a copy of a random
+// template, richer and tougher the further it lies past the last listed battle. Random choices
+// draw from the hub's generator.
+//
+// At load each row's gift waves are read and its environment objects are capped by its scene;
+// the position tables must be loaded first. A row with bad gift waves or an unknown position
+// logs its own error and the other rows load as usual.
 class ConfigBattle : public GConfigDataTable<BattleConfig> {
 public:
+    using RecordRefs = std::vector<BattleConfig*>;
+
     ConfigBattle() : GConfigDataTable("ConfigBattle") {}
+
+    // The listed row, else the endless battle of that id (made once and kept); null for an id
+    // that is neither, or when there is no template.
+    BattleConfig* GetConfigByID(int32_t battleInfoID);
+
+    // A random regular battle of the difficulty (1 easy, 2 medium, 3 hard) in the player's tier
+    // (clamped to the highest tier), at a position not in listCurPos; idPos receives its
+    // position. 0 and position 0, with an error logged, when there is none.
+    int32_t GetRandomID(int level, int difficult, int& idPos, const std::vector<int>& listCurPos);
+    int32_t GetRandomIDEasy(int level, int& idPos, const std::vector<int>& listCurPos) {
+        return GetRandomID(level, 1, idPos, listCurPos);
+    }
+    int32_t GetRandomIDMedium(int level, int& idPos, const std::vector<int>& listCurPos) {
+        return GetRandomID(level, 2, idPos, listCurPos);
+    }
+    int32_t GetRandomIDHard(int level, int& idPos, const std::vector<int>& listCurPos) {
+        return GetRandomID(level, 3, idPos, listCurPos);
+    }
+    // The same over the tier's bonus battles, whatever their difficulty.
+    int32_t GetRandomIDBonus(int level, int& idPos, const std::vector<int>& listCurPos);
+
+    // Regular rows (biasReward 1) of exactly this tier and difficulty away from the positions,
+    // in file order.
+    RecordRefs GetListDifficultByLevel(int difficultByLevel, int difficultInfo,
+                                       const std::vector<int>& listCurPos) const;
+    // Bonus rows (biasReward other than 1) of exactly this tier away from the positions, in file
+    // order; bonus battles match any difficulty, so difficultInfo does not filter.
+    RecordRefs GetListDifficultByLevelBonus(int difficultByLevel, int difficultInfo,
+                                            const std::vector<int>& listCurPos) const;
+    // The highest tier of any row; 0 for an empty table.
+    int GetMaxDifficultByLevel() const;
+    // A random template row; null when there is none.
+    BattleConfig* GetAutoInitBattle();
+
+    // The highest tier, as found at load.
+    int maxDifficuleByLevel() const { return maxTier; }
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    void ReadGiftWaves(BattleConfig& row) const;
+    void CapEnvironment(BattleConfig& row) const;
+    void LogRowError(const BattleConfig& row, const std::string& text) const;
+    int32_t DrawCandidate(const RecordRefs& candidates, int level, int difficult, int& idPos);
+    const RecordRefs& Templates();
+    std::unique_ptr<BattleConfig> MakeEndlessBattle(int32_t battleInfoID);
+
+    int maxTier = 0;
+    // Number of listed battles (rows with a non-negative id); 0 until first needed.
+    int tempCountMap = 0;
+    RecordRefs listRanBattleInfinity;
+    std::map<int32_t, std::unique_ptr<BattleConfig>> dicBattleInfoIDConfigEx;
 };
 
 }  // namespace holdout

@@ -27,6 +27,12 @@ struct BossOnMapByLevelConfig {
 class ConfigBossOnMapByLevel : public GConfigDataTable<BossOnMapByLevelConfig> {
 public:
     ConfigBossOnMapByLevel() : GConfigDataTable("ConfigMapIconByXP") {}
+
+    // Null for a step without a row.
+    const BossOnMapByLevelConfig* GetConfigByLevel(uint8_t level) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

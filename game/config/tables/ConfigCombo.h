@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <memory>
 
 #include "game/config/framework/GConfigDataTable.h"
 #include "game/effects/EffectID.h"
@@ -35,6 +36,13 @@ struct ConfigComboRecord {
 class ConfigCombo : public GConfigDataTable<ConfigComboRecord> {
 public:
     ConfigCombo() : GConfigDataTable("ConfigCombo") {}
+
+    const RecordList& GetAll() const { return records(); }
+    // A copy of the last step whose from is at most the kill count; null when none is.
+    std::unique_ptr<ConfigComboRecord> GetGoldAtCombo(uint8_t combo) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

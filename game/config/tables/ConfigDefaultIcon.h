@@ -29,6 +29,12 @@ struct DefaultIconConfig {
 class ConfigDefaultIcon : public GConfigDataTable<DefaultIconConfig> {
 public:
     ConfigDefaultIcon() : GConfigDataTable("ConfigDefaultIcon") {}
+
+    // One default icon per row, in file order.
+    const RecordList& GetAllConfig() const { return records(); }
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/config/framework/GConfigDataTable.h"
@@ -40,9 +43,27 @@ struct ConfigEnvironmentPositionRecord {
     }
 };
 
+// Positions are handed out per scene in rounds: none repeats before all were used, and the
+// rounds carry on from one battle to the next.
 class ConfigEnvironmentPosition : public GConfigDataTable<ConfigEnvironmentPositionRecord> {
 public:
+    using RecordRefs = std::vector<ConfigEnvironmentPositionRecord*>;
+
     ConfigEnvironmentPosition() : GConfigDataTable("ConfigEnvironmentPosition") {}
+
+    // The scene's rows in file order; none when the scene has no rows.
+    std::optional<RecordRefs> GetConfigByIDScene(uint16_t iDScene) const;
+    int GetMaxNumberEnvironmentInScence(uint16_t IDScene) const;
+    // The next position of the scene's round, drawn with the hub's generator; null for a
+    // scene without rows. The last entry of a round is only drawn once it is the only one left.
+    const ConfigEnvironmentPositionRecord* GetRadomPosition(uint16_t iDScene);
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    // Per scene, the rows of the current round not yet handed out.
+    std::map<uint16_t, RecordRefs> temp;
 };
 
 }  // namespace holdout

@@ -22,9 +22,16 @@ struct FenceConfig {
     }
 };
 
+// Declared for completeness: the registry has no slot for it and nothing reads it.
 class ConfigFence : public GConfigDataTable<FenceConfig> {
 public:
     ConfigFence() : GConfigDataTable("ConfigFence") {}
+
+    // Null for a fence without a row.
+    const FenceConfig* GetFenceBygId(int32_t idFence) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <string_view>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -30,9 +31,16 @@ struct InfoZBConfig {
     }
 };
 
+// Looks are found by keyFind: the digits of TypeZombie, HaveHat and HaveShield joined.
 class ConfigInfoZB : public GConfigDataTable<InfoZBConfig> {
 public:
     ConfigInfoZB() : GConfigDataTable("ConfigInfoZB") {}
+
+    // The first row in file order with the key; null when none has it.
+    const InfoZBConfig* GetConfigByKeyFind(std::string_view keyFind) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -2,6 +2,8 @@
 // The rewards of each player level, and a loop row (level 0) for the levels past the last.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -32,9 +34,26 @@ struct LevelUpConfig {
     }
 };
 
+// Levels past the last listed one are derived from that row and the loop row: gameMoney grows by
+// the loop row's gameMoney per level, the other rewards stay. A derived row is made once per level.
 class ConfigLevelUp : public GConfigDataTable<LevelUpConfig> {
 public:
     ConfigLevelUp() : GConfigDataTable("ConfigLevelUp") {}
+
+    // The listed row, else the derived one; null when the table has no row to derive from.
+    const LevelUpConfig* GetConfigByLevel(uint8_t level);
+
+    const LevelUpConfig* configLoop() const { return loopRow.get(); }
+    // The number of listed rows, the loop row not counted.
+    uint8_t maxLevelConfig() const { return maxLevel; }
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    std::unique_ptr<LevelUpConfig> loopRow;
+    uint8_t maxLevel = 0;
+    std::map<uint8_t, std::unique_ptr<LevelUpConfig>> dicConfigLoop;
 };
 
 }  // namespace holdout

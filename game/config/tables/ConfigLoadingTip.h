@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -22,9 +23,25 @@ struct ConfigLoadingTipRecord {
     }
 };
 
+// Every tip is shown once, in file order, before tips are drawn by weight.
 class ConfigLoadingTip : public GConfigDataTable<ConfigLoadingTipRecord> {
 public:
     ConfigLoadingTip() : GConfigDataTable("ConfigLoadingTip") {}
+
+    // Null for an id without a row.
+    const ConfigLoadingTipRecord* GetConfigLoadingTipByID(uint8_t ID) const;
+    // The next tip to show: the first not yet shown in this run, else one drawn by Percent with
+    // the engine's generator; null when the weights never reach the draw.
+    const ConfigLoadingTipRecord* GetRecord();
+
+    // Tip ids already shown in this run.
+    const std::vector<uint8_t>& view() const { return shown; }
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    std::vector<uint8_t> shown;
 };
 
 }  // namespace holdout

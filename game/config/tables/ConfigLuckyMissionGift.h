@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -25,6 +26,14 @@ struct ConfigLuckyMissionGiftRecord {
     int32_t number = 0;
     float percent = 0.0f;  // chance in percent
 
+    ConfigLuckyMissionGiftRecord() = default;
+    // A copy of all six fields, its kind taken from Type.
+    ConfigLuckyMissionGiftRecord(const ConfigLuckyMissionGiftRecord& other);
+    ConfigLuckyMissionGiftRecord& operator=(const ConfigLuckyMissionGiftRecord& other) = default;
+
+    // Sets typeGift from Type.
+    void ParseData() { typeGift = static_cast<eTypeLuckyGift>(Type); }
+
     static constexpr auto Columns() {
         using R = ConfigLuckyMissionGiftRecord;
         return std::tuple{
@@ -40,7 +49,17 @@ struct ConfigLuckyMissionGiftRecord {
 
 class ConfigLuckyMissionGift : public GConfigDataTable<ConfigLuckyMissionGiftRecord> {
 public:
+    static constexpr size_t maxGiftsDrawn = 4;
+
     ConfigLuckyMissionGift() : GConfigDataTable("ConfigLuckyMissionGift") {}
+
+    // Up to four of the table's rows, at most one of each kind: each row in file order is taken
+    // when its percent beats a draw of the hub's generator modulo 100. One number is drawn for
+    // every row visited.
+    std::vector<ConfigLuckyMissionGiftRecord*> GetRandomListLuckyMissionGift() const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

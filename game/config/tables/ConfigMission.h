@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -38,9 +39,20 @@ struct ConfigMissionRecord {
     }
 };
 
+// The rows of one mission stand in ascending wave order, so its last row names its wave count.
 class ConfigMission : public GConfigDataTable<ConfigMissionRecord> {
 public:
+    using RecordRefs = std::vector<ConfigMissionRecord*>;
+
     ConfigMission() : GConfigDataTable("ConfigMission") {}
+
+    // The mission's rows in file order; null (not an empty list) when it has none.
+    const RecordRefs* GetConfigByMission(int32_t missionID) const;
+    // The Wave of the mission's last row; 0 for a mission without rows.
+    int GetNumberWaveByMission(int32_t missionID) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/Random.h"
 #include "game/config/framework/GConfigDataTable.h"
 
 namespace holdout {
@@ -24,9 +25,19 @@ struct OBRandomSceneConfig {
     }
 };
 
+// Draws with a generator of its own, made with the table.
 class ConfigOBRandomScene : public GConfigDataTable<OBRandomSceneConfig> {
 public:
     ConfigOBRandomScene() : GConfigDataTable("ConfigOBRandomScene") {}
+
+    // The name of a row chosen uniformly; empty text for an empty table.
+    std::string GetRandomName();
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    engine::SystemRandom random;
 };
 
 }  // namespace holdout

@@ -33,6 +33,12 @@ struct PositionConfig {
 class ConfigPosition : public GConfigDataTable<PositionConfig> {
 public:
     ConfigPosition() : GConfigDataTable("ConfigPosition") {}
+
+    // Null for a position without a row.
+    const PositionConfig* GetConfigByID(uint8_t idPosition) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -24,6 +24,13 @@ struct QuestRecord {
     std::string iconBoost;
     uint16_t numBoost = 0;
 
+    // The objective: _counter, grown by loop for each round of this quest the player completed.
+    int32_t counter() const;
+    void SetCounter(int32_t value) { _counter = value; }
+    // The objective after the given number of completed rounds: _counter when the quest does not
+    // repeat, else _counter + rounds * loop and at least 1.
+    int32_t CounterAfterRounds(int32_t rounds) const;
+
     static constexpr auto Columns() {
         using R = QuestRecord;
         return std::tuple{
@@ -47,6 +54,12 @@ struct QuestRecord {
 class ConfigQuest : public GConfigDataTable<QuestRecord> {
 public:
     ConfigQuest() : GConfigDataTable("ConfigQuest") {}
+
+    // Null for an id without a row.
+    QuestRecord* GetQuest(int32_t questId) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -2,6 +2,8 @@
 // The quest-mission track: one row per level, and a loop row (missionId 0) for the levels past the last.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -24,9 +26,24 @@ struct QuestMissionRecord {
     }
 };
 
+// Levels past the last listed one are derived from that row and the loop row: numberOfSkull
+// (kept modulo 256) and totalReward grow by the loop row's values per level. A derived row is
+// made once per level.
 class ConfigQuestMission : public GConfigDataTable<QuestMissionRecord> {
 public:
     ConfigQuestMission() : GConfigDataTable("ConfigQuestMission") {}
+
+    // The listed row, else the derived one; null when the table has no row to derive from.
+    const QuestMissionRecord* GetMissionRecord(int32_t missionId);
+
+    const QuestMissionRecord* configLoop() const { return loopRow.get(); }
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    std::unique_ptr<QuestMissionRecord> loopRow;
+    std::map<int32_t, std::unique_ptr<QuestMissionRecord>> dicConfigLoop;
 };
 
 }  // namespace holdout

@@ -29,6 +29,12 @@ struct QuestTypeRecord {
 class ConfigQuestType : public GConfigDataTable<QuestTypeRecord> {
 public:
     ConfigQuestType() : GConfigDataTable("ConfigQuestType") {}
+
+    // Null for a type without a row.
+    const QuestTypeRecord* GetQuest(uint8_t questType) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

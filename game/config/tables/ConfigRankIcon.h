@@ -38,9 +38,16 @@ struct RankIconConfig {
     }
 };
 
+// Ranks are numbered from 1; a rank past the last listed one shows the badge of the last.
 class ConfigRankIcon : public GConfigDataTable<RankIconConfig> {
 public:
     ConfigRankIcon() : GConfigDataTable("ConfigRankIcon") {}
+
+    // The row of the rank, else the row whose ID is the number of rows; null when neither exists.
+    const RankIconConfig* GetConfigByLevel(uint8_t id) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -29,9 +29,16 @@ struct ConfigSceneRotateRecord {
     }
 };
 
+// The player uses the row of the current scene in place of its built-in view limits.
 class ConfigSceneRotate : public GConfigDataTable<ConfigSceneRotateRecord> {
 public:
     ConfigSceneRotate() : GConfigDataTable("ConfigSceneRotate") {}
+
+    // Null for a scene without a row.
+    const ConfigSceneRotateRecord* GetConfigSceneRotateRecordByIDScene(uint16_t IDScene) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <optional>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -16,6 +17,10 @@ struct SwitchDirectionConfig {
     float M = 0.0f;
     float R = 0.0f;
 
+    // Where the switch button turns a player looking at the direction (degrees, 0 to 360):
+    // left when beyond the middle, right when short of it; none when exactly at the middle.
+    std::optional<float> SwitchTarget(float currentDegrees) const;
+
     static constexpr auto Columns() {
         using R = SwitchDirectionConfig;
         return std::tuple{
@@ -27,9 +32,16 @@ struct SwitchDirectionConfig {
     }
 };
 
+// A scene without a row shows no direction switch button.
 class ConfigSwitchDirection : public GConfigDataTable<SwitchDirectionConfig> {
 public:
     ConfigSwitchDirection() : GConfigDataTable("ConfigSwitchDirection") {}
+
+    // Null for a scene without a row.
+    const SwitchDirectionConfig* GetConfigByMapID(int32_t IDMap) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -24,9 +25,16 @@ struct WaveBattle {
     }
 };
 
+// Declared for completeness: no resource ships its rows and nothing reads it.
 class ConfigWaveBattle : public GConfigDataTable<WaveBattle> {
 public:
     ConfigWaveBattle() : GConfigDataTable("ConfigWaveBattle") {}
+
+    // The rows of the level in file order; null when it has none.
+    const std::vector<WaveBattle*>* GetWaveBattle(int32_t level) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

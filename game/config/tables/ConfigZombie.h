@@ -26,7 +26,7 @@ struct ZombieRecord {
     uint16_t hatId = 0;  // 0: none
     uint16_t shieldId = 0;  // 0: none
     std::string strLocalScale;  // "x;y;z"
-    engine::Vector3 localScale;
+    engine::Vector3 localScale;  // stays zero unless strLocalScale has three parts
     float giftPercent = 0.0f;
     float endurance = 0.0f;
     int32_t armor = 0;
@@ -64,6 +64,13 @@ struct ZombieRecord {
 class ConfigZombie : public GConfigDataTable<ZombieRecord> {
 public:
     ConfigZombie() : GConfigDataTable("ConfigZombie") {}
+
+    // Null for an id without a row.
+    const ZombieRecord* GetZombieRecord(int32_t zombieId) const;
+
+protected:
+    // Also reads each row's localScale from strLocalScale.
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

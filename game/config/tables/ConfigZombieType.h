@@ -42,9 +42,16 @@ struct ZombieType {
     }
 };
 
+// Declared for completeness: no resource ships its rows and nothing reads it.
 class ConfigZombieType : public GConfigDataTable<ZombieType> {
 public:
     ConfigZombieType() : GConfigDataTable("ConfigZombieType") {}
+
+    // Null for a model without a row.
+    const ZombieType* GetZombieType(int32_t zombieType) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

@@ -1,0 +1,11 @@
+#include "game/config/tables/ConfigBossOnMapByLevel.h"
+
+namespace holdout {
+
+void ConfigBossOnMapByLevel::OnDataLoaded() { RebuildIndexField<uint8_t>("level"); }
+
+const BossOnMapByLevelConfig* ConfigBossOnMapByLevel::GetConfigByLevel(uint8_t level) const {
+    return IsFieldIndexed("level") ? FindRecordByIndex("level", level) : nullptr;
+}
+
+}  // namespace holdout

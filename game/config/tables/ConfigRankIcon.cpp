@@ -1,0 +1,17 @@
+#include "game/config/tables/ConfigRankIcon.h"
+
+namespace holdout {
+
+void ConfigRankIcon::OnDataLoaded() { RebuildIndexField<uint8_t>("ID"); }
+
+const RankIconConfig* ConfigRankIcon::GetConfigByLevel(uint8_t id) const {
+    if (!IsFieldIndexed("ID")) {
+        return nullptr;
+    }
+    if (const RankIconConfig* row = FindRecordByIndex("ID", id)) {
+        return row;
+    }
+    return FindRecordByIndex("ID", static_cast<uint8_t>(count()));
+}
+
+}  // namespace holdout
