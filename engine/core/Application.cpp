@@ -94,8 +94,10 @@ void Application::RunFrame(double unscaledSeconds, double realSeconds) {
     RunHooks(FramePhase::Animation);
     world.RunLateUpdate();
     RunHooks(FramePhase::Render);
-    SceneManager::ApplyPendingLoad();
+    // Objects destroyed this frame are gone before a requested scene builds, so the new scene
+    // never meets them; destroys asked for while it builds wait for the next frame's end.
     world.EndOfFrame();
+    SceneManager::ApplyPendingLoad();
     RunHooks(FramePhase::EndOfFrame);
 }
 

@@ -172,6 +172,11 @@ TEST_F(HubTest, RestartDestroysEverythingAtTheFrameEndAndLoadsTheFirstSceneAnew)
     EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 0);
     EXPECT_TRUE(ReachState(GameState::GAME_STATE_CHECK_SAVEGAME));
     EXPECT_FALSE(log.Contains("exists. Destroy new one")) << "the registry was emptied by the restart";
+
+    // The new hub hears the new loading screen.
+    KvSystem::instance()->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    EXPECT_TRUE(ReachState(GameState::GAME_STATE_MAP));
+    EXPECT_TRUE(RunUntil([] { return !TransitionManager::Instance()->isBusy(); }));
 }
 
 TEST_F(HubTest, PauseAndResumeLeaveTimeAloneWithoutAGame) {
