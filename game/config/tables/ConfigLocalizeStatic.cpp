@@ -8,7 +8,7 @@
 namespace holdout {
 
 void ConfigLocalizeStatic::OnDataLoaded() {
-    SetTextKeys(*this);
+    PrepareTexts(*this);
     RebuildIndexField<std::string>("strKey");
 }
 

@@ -4,14 +4,19 @@
 
 namespace holdout {
 
-void SetTextKeys(GConfigDataTable<ResourceStringConfig>& table) {
+void PrepareTexts(GConfigDataTable<ResourceStringConfig>& table) {
     for (ResourceStringConfig& row : table) {
+        for (std::string* text : row.Languages()) {
+            if (text->find("\\n") != std::string::npos) {
+                *text = engine::text::Replace(*text, "\\n", "\n");
+            }
+        }
         row.strKey = engine::text::ToLower(row.English);
     }
 }
 
 void ConfigResourceString::OnDataLoaded() {
-    SetTextKeys(*this);
+    PrepareTexts(*this);
     RebuildIndexField<std::string>("strKey");
     RebuildIndexField<int32_t>("id");
 }

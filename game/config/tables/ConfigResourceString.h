@@ -20,7 +20,8 @@ protected:
     void OnDataLoaded() override;
 };
 
-// Sets every row's search key, its English wording in lower case.
-void SetTextKeys(GConfigDataTable<ResourceStringConfig>& table);
+// Turns the two characters "\n" of every cell into a line break, since a cell cannot hold
+// one, then sets every row's search key: its English wording in lower case.
+void PrepareTexts(GConfigDataTable<ResourceStringConfig>& table);
 
 }  // namespace holdout

@@ -1,6 +1,7 @@
 #pragma once
 // One translated text: its id and its wording in each language.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -32,6 +33,11 @@ struct ResourceStringConfig {
     // The translation into that language; none for None, US and values outside the languages,
     // which the callers show in English or as given.
     const std::string* InLanguage(Country_Use_Lang lang) const;
+    // English first, then the other columns in file order.
+    std::array<std::string*, 14> Languages() {
+        return {&English,  &German,  &Russian, &French, &Italian,    &Japanese,   &TChinese,
+                &SChinese, &Spanish, &Thai,    &Korean, &Vietnamese, &Portuguese, &Turkish};
+    }
 
     static constexpr auto Columns() {
         using R = ResourceStringConfig;

@@ -1,0 +1,206 @@
+// The shipped texts: every text the game's code asks for exists in every language, every row
+// is whole in all fourteen languages, and the cells keep their markers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../engine/EngineFixture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/config/framework/ConfigManager.h"
+#include "game/config/tables/ConfigAchievement.h"
+#include "game/config/tables/ConfigLocalizeStatic.h"
+#include "game/config/tables/ConfigResourceString.h"
+#include "game/core/hub/GameTypes.h"
+#include "game/core/hub/KvSystem.h"
+
+using namespace holdout;
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kHeader =
+    "id\tEnglish\tGerman\tRussian\tFrench\tItalian\tJapanese\tTChinese\tSChinese\tSpanish\tThai\tKorean\t"
+    "Vietnamese\tPortuguese\tTurkish\n";
+
+// Where the game's code asks for a text: by id or by its English wording.
+struct TextUses {
+    std::map<int, std::string> ids;  // id -> first file that uses it
+    std::map<std::string, std::string> wordings;
+};
+
+// Reads a C++ string literal's body as the compiler would, for the escapes texts use.
+std::string Unescape(const std::string& literal) {
+    std::string text;
+    for (size_t i = 0; i < literal.size(); ++i) {
+        if (literal[i] != '\\' || i + 1 == literal.size()) {
+            text += literal[i];
+            continue;
+        }
+        const char escaped = literal[++i];
+        text += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+    }
+    return text;
+}
+
+// Every call of the text lookups with a number or a string literal in the game's sources.
+TextUses ScanGameSources() {
+    static const std::regex byId(R"(\b(?:KvUtil::GetString|ShowNotify)\s*\(\s*(\d+)\s*\))");
+    static const std::regex byWording(
+        R"(\b(?:KvUtil::GetString|GetCurLocalizeText|ShowNotify)\s*\(\s*(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)\")");
+    TextUses uses;
+    const fs::path game = fs::path(HOLDOUT_SOURCE_ASSETS).parent_path() / "game";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(game)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        std::stringstream source;
+        source << file.rdbuf();
+        const std::string text = source.str();
+        const std::string where = fs::relative(entry.path(), game).string();
+        for (std::sregex_iterator it(text.begin(), text.end(), byId), end; it != end; ++it) {
+            uses.ids.emplace(std::stoi((*it)[1].str()), where);
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), byWording), end; it != end; ++it) {
+            uses.wordings.emplace(Unescape((*it)[1].str()), where);
+        }
+    }
+    return uses;
+}
+
+class TextTablesTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::PlayerPrefs::OpenInMemory();
+        ConfigManager::instance().Init();
+        registry = &ConfigManager::instance();
+        ASSERT_NE(registry->configResourceString, nullptr);
+        ASSERT_NE(registry->configLocalizeStatic, nullptr);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::PlayerPrefs::Close();
+    }
+
+    // The languages of a row that have no text.
+    static std::vector<int> EmptyLanguages(ResourceStringConfig row) {
+        std::vector<int> empty;
+        const auto languages = row.Languages();
+        for (size_t i = 0; i < languages.size(); ++i) {
+            if (languages[i]->empty()) {
+                empty.push_back(static_cast<int>(i));
+            }
+        }
+        return empty;
+    }
+
+    template <class Table>
+    static void ForEachRow(const Table& table, const std::function<void(ResourceStringConfig&)>& check) {
+        for (ResourceStringConfig& row : table) {
+            SCOPED_TRACE("text " + std::to_string(row.id) + " \"" + row.English + "\"");
+            check(row);
+        }
+    }
+
+    ConfigManager* registry = nullptr;
+};
+
+TEST_F(TextTablesTest, EveryTextTheCodeAsksForExistsInEveryLanguage) {
+    const TextUses uses = ScanGameSources();
+    // The scan itself must see the texts it is known to find, or it would pass on nothing.
+    ASSERT_TRUE(uses.ids.contains(3003));
+    ASSERT_TRUE(uses.wordings.contains("In tutorial mode, can't exit."));
+    ASSERT_TRUE(uses.wordings.contains("loading"));
+    for (const auto& [id, where] : uses.ids) {
+        const ResourceStringConfig* row = registry->configResourceString->GetConfigByID(id);
+        ASSERT_NE(row, nullptr) << "text " << id << " asked for in " << where;
+        EXPECT_EQ(EmptyLanguages(*row), std::vector<int>{}) << "text " << id << " asked for in " << where;
+    }
+    for (const auto& [wording, where] : uses.wordings) {
+        const ResourceStringConfig* row = registry->configLocalizeStatic->GetConfigByTextE(wording);
+        if (!row) {
+            row = registry->configResourceString->GetConfigByTextE(wording);
+        }
+        ASSERT_NE(row, nullptr) << "\"" << wording << "\" asked for in " << where;
+        EXPECT_EQ(EmptyLanguages(*row), std::vector<int>{}) << "\"" << wording << "\" asked for in " << where;
+    }
+}
+
+TEST_F(TextTablesTest, EveryAchievementNamesTextsThatExist) {
+    for (const AchievementRecord& row : *registry->configAchievement) {
+        SCOPED_TRACE("achievement " + std::to_string(row.achievementId));
+        EXPECT_NE(registry->configResourceString->GetConfigByID(row.nameId), nullptr);
+        const ResourceStringConfig* description = registry->configResourceString->GetConfigByID(row.descId);
+        ASSERT_NE(description, nullptr);
+        EXPECT_NE(description->English.find("{0}"), std::string::npos) << "the target goes into {0}";
+        if (description->English.find("{1}") != std::string::npos) {
+            EXPECT_NE(registry->configResourceString->GetConfigByID(row.IdObjectName), nullptr);
+        }
+    }
+}
+
+TEST_F(TextTablesTest, EveryShippedRowIsWholeAndKeepsItsMarkersInEveryLanguage) {
+    static const std::regex marker(R"(\{\d\})");
+    const auto markers = [](const std::string& text) {
+        std::multiset<std::string> found;
+        for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it) {
+            found.insert(it->str());
+        }
+        return found;
+    };
+    const auto check = [&](ResourceStringConfig& row) {
+        EXPECT_EQ(EmptyLanguages(row), std::vector<int>{});
+        const bool spaceAfter = row.English.ends_with(' ');
+        for (const std::string* text : row.Languages()) {
+            EXPECT_EQ(markers(*text), markers(row.English)) << *text;
+            EXPECT_EQ(text->ends_with(' '), spaceAfter) << "\"" << *text << "\"";
+            EXPECT_EQ(text->find_first_of("\t\r"), std::string::npos) << *text;
+        }
+    };
+    ForEachRow(*registry->configResourceString, check);
+    ForEachRow(*registry->configLocalizeStatic, check);
+
+    std::set<int> ids;
+    ForEachRow(*registry->configResourceString, [&](ResourceStringConfig& row) {
+        EXPECT_TRUE(ids.insert(row.id).second) << "a second row of the id";
+    });
+    std::set<std::string> wordings;
+    ForEachRow(*registry->configLocalizeStatic, [&](ResourceStringConfig& row) {
+        EXPECT_TRUE(wordings.insert(row.strKey).second) << "a second row of the wording";
+    });
+}
+
+TEST_F(TextTablesTest, ABackslashNInACellIsALineBreak) {
+    ConfigLocalizeStatic texts;
+    texts.LoadFromString(std::string(kHeader) +
+                         "1\tFirst line.\\nSecond line.\tErste.\\nZweite.\tru\tfr\tit\tja\ttc\tsc\tes\tth\tko\tvi\tpt\ttr\n");
+    const ResourceStringConfig* row = texts.GetConfigByTextE("First line.\nSecond line.");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->German, "Erste.\nZweite.");
+    EXPECT_EQ(texts.GetConfigByTextE("First line.\\nSecond line."), nullptr);
+}
+
+TEST_F(TextTablesTest, TheDamagedSaveNoticeReadsInThePlayersLanguageOnceTheStartMenuIsLeft) {
+    KvSystem* hub = KvSystem::instance();
+    hub->SetLangUseByCountry(static_cast<int>(Country_Use_Lang::JP));
+    const std::string wording = "Your saved progress could not be read. A copy was kept, and the game starts anew.";
+    EXPECT_EQ(registry->configLocalizeStatic->GetCurLocalizeText(wording), wording);
+    hub->isClickPlay = true;
+    const std::string japanese = registry->configLocalizeStatic->GetCurLocalizeText(wording);
+    EXPECT_NE(japanese, wording);
+    EXPECT_FALSE(japanese.empty());
+    EXPECT_EQ(registry->configLocalizeStatic->GetCurLocalizeText("Notice"), "お知らせ");
+}
+
+}  // namespace
