@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "game/core/hub/KvSystem.h"
+
 namespace holdout {
+
+int32_t AchievementRecord::counter() const {
+    if (loop == 0) {
+        return _counter;
+    }
+    const int32_t* repeats = KvSystem::instance()->userData.achievementLoopCount.Find(achievementId);
+    return std::max(1, _counter + (repeats ? *repeats : 0) * loop);
+}
 
 void ConfigAchievement::OnDataLoaded() { RebuildIndexField<int32_t>("achievementId"); }
 
@@ -14,6 +24,41 @@ int ConfigAchievement::CountAchievementByType(int32_t type) const {
     return static_cast<int>(std::count_if(begin(), end(), [type](const AchievementRecord& row) {
         return row.objectiveType == type;
     }));
+}
+
+const AchievementRecord* ConfigAchievement::GetFirsttAchievementByType(int32_t type) const {
+    const auto found =
+        std::find_if(begin(), end(), [type](const AchievementRecord& row) { return row.objectiveType == type; });
+    return found == end() ? nullptr : &*found;
+}
+
+std::vector<int32_t> ConfigAchievement::ListOfAchievementType() const {
+    std::vector<int32_t> types;
+    for (const AchievementRecord& row : *this) {
+        if (std::find(types.begin(), types.end(), row.objectiveType) == types.end()) {
+            types.push_back(row.objectiveType);
+        }
+    }
+    return types;
+}
+
+const AchievementRecord* ConfigAchievement::GetNextAchievementById(int32_t achievementId) const {
+    const AchievementRecord* reached = GetAchievement(achievementId);
+    if (!reached) {
+        return nullptr;
+    }
+    for (const AchievementRecord& row : *this) {
+        if (row.objectiveType == reached->objectiveType && row.achievementId > reached->achievementId) {
+            return &row;
+        }
+    }
+    if (reached->loop == 0) {
+        return nullptr;
+    }
+    UserData& player = KvSystem::instance()->userData;
+    player.achievementLoopCount[achievementId] += 1;
+    std::erase(player.listAchievedId, achievementId);
+    return reached;
 }
 
 }  // namespace holdout

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -23,6 +24,11 @@ struct AchievementRecord {
     bool isFeedFB = false;
     int32_t feedFBPayMoney = 0;
     int32_t loop = 0;  // 0: reached once; else the target rises by this per repetition
+
+    // The target: _counter, raised by `loop` for each repetition in the player's data, and at
+    // least 1, for a repeating row.
+    int32_t counter() const;
+    void SetCounter(int32_t value) { _counter = value; }
 
     static constexpr auto Columns() {
         using R = AchievementRecord;
@@ -50,6 +56,15 @@ public:
 
     const AchievementRecord* GetAchievement(int32_t achievementId) const;
     int CountAchievementByType(int32_t type) const;
+    // The first row of the kind in file order, or none.
+    const AchievementRecord* GetFirsttAchievementByType(int32_t type) const;
+    // The kinds of the rows, each once, in order of first appearance.
+    std::vector<int32_t> ListOfAchievementType() const;
+    // What follows a claimed achievement: the first later row of its kind in file order whose
+    // id is greater; none at the end of a chain that does not repeat. A repeating row at the
+    // end of its chain comes back itself with its target raised: its repetition count in the
+    // player's data grows by one and it leaves the claimed ids.
+    const AchievementRecord* GetNextAchievementById(int32_t achievementId) const;
 
 protected:
     void OnDataLoaded() override;
