@@ -12,7 +12,8 @@ void InitGame() {
 }
 
 void FillReport(nlohmann::ordered_json& report) {
-    const GameState state = KvSystem::IsInstanceValid() ? KvSystem::instance()->gameCurState : GameState::GAME_STATE_NONE;
+    const KvSystem* hub = KvSystem::FindInstance();
+    const GameState state = hub ? hub->gameCurState : GameState::GAME_STATE_NONE;
     report["gameState"] = GameStateName(state);
 }
 

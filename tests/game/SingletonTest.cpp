@@ -33,6 +33,13 @@ TEST_F(SingletonTest, InstanceMakesOneHolderAndRefillsAfterItIsDestroyed) {
     EXPECT_TRUE(Manager::IsInstanceValid());
 }
 
+TEST_F(SingletonTest, FindInstanceNeverMakesAHolder) {
+    EXPECT_EQ(Manager::FindInstance(), nullptr);
+    EXPECT_EQ(FindObjectsOfType<Manager>().size(), 0u);
+    Manager* placed = GameObject::Create("Placed")->AddComponent<Manager>();
+    EXPECT_EQ(Manager::FindInstance(), placed);
+}
+
 TEST_F(SingletonTest, InstanceTakesAnExistingComponentBeforeMakingOne) {
     Manager* placed = GameObject::Create("Placed")->AddComponent<Manager>();
     EXPECT_EQ(Manager::instance(), placed);

@@ -20,8 +20,8 @@ const ResourceStringConfig* ConfigLocalizeStatic::GetConfigByTextE(std::string_v
 }
 
 std::string ConfigLocalizeStatic::GetCurLocalizeText(const std::string& curE) const {
-    const KvSystem* hub = KvSystem::instance();
-    if (!hub->isClickPlay) {
+    const KvSystem* hub = KvSystem::FindInstance();
+    if (!hub || !hub->isClickPlay) {
         return curE;
     }
     const ResourceStringConfig* row = GetConfigByTextE(curE);

@@ -120,10 +120,10 @@ std::string KvUtil::GetString(int idString) {
     if (!row) {
         return "E:" + std::to_string(idString);
     }
-    const KvSystem* hub = KvSystem::instance();
-    // Texts stay in English until the player has left the start menu.
+    const KvSystem* hub = KvSystem::FindInstance();
+    // Texts stay in English until the player has left the start menu (or while no hub exists yet).
     const std::string* translated =
-        hub->isClickPlay ? row->InLanguage(static_cast<Country_Use_Lang>(hub->langUseByCountry())) : nullptr;
+        hub && hub->isClickPlay ? row->InLanguage(static_cast<Country_Use_Lang>(hub->langUseByCountry())) : nullptr;
     return translated ? *translated : row->English;
 }
 

@@ -39,6 +39,13 @@ public:
         return singleton.Get();
     }
     static bool IsInstanceValid() { return static_cast<bool>(singleton); }
+    // The instance when one exists; never makes one (for code that may run before it exists).
+    static T* FindInstance() {
+        if (!singleton) {
+            singleton = engine::FindObjectOfType<T>();
+        }
+        return singleton.Get();
+    }
 
 private:
     static inline engine::Ref<T> singleton;
