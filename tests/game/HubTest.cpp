@@ -217,3 +217,25 @@ TEST_F(HubTest, TheQualityProbeSetsModelDetailAndThePhysicsStepFromThePerformanc
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+TEST_F(HubTest, AMapLoadAskedDuringTheTitleCardBeginsItsLoadingOnce) {
+    TransitionManager* transition = TransitionManager::Instance();
+    transition->SplashScreenContents = {"TitleCard"};
+    transition->SplashScreenOnLoad = true;
+    ASSERT_TRUE(ReachState(GameState::GAME_STATE_CHECK_SAVEGAME));
+    ASSERT_TRUE(transition->isPresenting()) << "the title card is still up";
+    hub->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    ASSERT_TRUE(ReachState(GameState::GAME_STATE_MAP));
+    EXPECT_TRUE(RunUntil([&] { return !transition->isBusy(); }));
+    int begins = 0;
+    for (const auto& line : log.lines()) {
+        begins += line.text == "Load Scene Map" ? 1 : 0;
+    }
+    EXPECT_EQ(begins, 1);
+}
+
+}  // namespace
+}  // namespace holdout

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/ScreenOverlay.h"
 
 namespace holdout {
 
@@ -99,7 +100,13 @@ void TransitionManager::ShowPicture(int index, bool story) {
 
 float TransitionManager::FadeRate() const { return 1.0f / (2.0f * SplashScreenFadingTime); }
 
-void TransitionManager::SetCoverAlpha(float alpha) { color.a = alpha; }
+void TransitionManager::SetCoverAlpha(float alpha) {
+    color.a = alpha;
+    if (fadingTexture) {
+        fadingTexture->SetColor(color);
+        fadingTexture->SetEnabled(alpha > 0.0f);
+    }
+}
 
 void TransitionManager::StepPictures(float elapsed) {
     float a = color.a;
@@ -155,7 +162,10 @@ void TransitionManager::StepPictures(float elapsed) {
             if (ssBackground) {
                 Destroy(ssBackground.Get());
             }
-            LoadScene(NextScene, false);
+            // A scene change asked for during the pictures runs its own fade and begins its action once.
+            if (!fadeOutScene) {
+                LoadScene(NextScene, false);
+            }
         }
     }
     SetCoverAlpha(a);

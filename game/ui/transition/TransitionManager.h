@@ -9,6 +9,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class ScreenOverlay;
+}
+
 namespace holdout {
 
 // An action the transition runs while the screen is dark.
@@ -58,6 +62,8 @@ public:
     std::vector<std::string> CustomSplashScreenBackgrounds;
     std::vector<std::string> SplashScreenContents;
     std::vector<std::string> ClickThroughStory;
+    // The full-screen cover whose alpha is the fade.
+    engine::Ref<engine::ScreenOverlay> fadingTexture;
 
     static constexpr const char* STR_FadingTexture = "Fading texture";
     static constexpr const char* STR_BackgroundTexture = "Background texture";
