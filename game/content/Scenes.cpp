@@ -4,6 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/content/Interface.h"
+#include "game/content/Props.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/hub/GameTypes.h"
@@ -15,6 +20,7 @@
 #include "game/services/TrackingManager.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
+#include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/loading/LoadingManager.h"
 #include "game/ui/transition/TransitionManager.h"
 
@@ -40,64 +46,154 @@ public:
     void OnClick() { LoadingManager::instance()->OnTouchToPlay(); }
 };
 
+// The language buttons, in Country_Use_Lang order; the first closes the chooser.
+const char* const kLanguageNames[] = {"X",        "English",  "Deutsch",     "Français", "Italiano",
+                                      "Español",  "Русский",  "한국어",      "日本語",   "ไทย",
+                                      "Tiếng Việt", "简体中文", "繁體中文", "Português", "Türkçe"};
+
+engine::UILabel* AddLocalizedLabel(GameObject* parent, const std::string& name, const std::string& english, int size,
+                                   const engine::Vector3& position, int depth) {
+    engine::UILabel* label = AddLabel(parent, name, english, size, position, depth);
+    label->gameObject().AddComponent<LocalizedLabel>(english)->Refresh();
+    return label;
+}
+
+GameObject* AddLocalizedButton(GameObject* parent, const std::string& name, const std::string& english, int width,
+                               int height, const engine::Vector3& position,
+                               std::function<void(GameObject*)> onClick, int depth = 1) {
+    GameObject* button = AddButton(parent, name, english, width, height, position, std::move(onClick), depth);
+    if (engine::Transform* label = button->transform().Find("Label")) {
+        label->gameObject().AddComponent<LocalizedLabel>(english)->Refresh();
+    }
+    return button;
+}
+
 void BuildTransition() {
     GameObject* object = GameObject::Create("TransitionManager");
     object->AddComponent<GlobalData>();
     auto* transition = object->AddComponent<TransitionManager>();
     transition->SplashScreenFadingTime = 0.5f;
     transition->SplashScreenWaitingTime = 2.0f;
-    Child(object, TransitionManager::STR_FadingTexture);
+    auto* cover = Child(object, TransitionManager::STR_FadingTexture)->AddComponent<engine::ScreenOverlay>();
+    cover->SetFullScreen(true);
+    cover->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    cover->SetEnabled(false);
+    transition->fadingTexture = cover;
 }
 
-void BuildLoadingScreen() {
+void BuildLoadingScreen(GameObject* ui) {
     GameObject* object = GameObject::Create("LoadingManager");
     object->AddComponent<GlobalData>();
     auto* manager = object->AddComponent<LoadingManager>();
     manager->loadingCamera = Child(object, "LoadingCamera", false);
-    GameObject* backdrop = Child(object, "LoadingBackdrop", false);
-    manager->goTip = backdrop;
-    GameObject* panel = Child(object, "ProgressPanel");
-    auto* progress = panel->AddComponent<UILoadingController>();
-    manager->progressPanel = progress;
-    GameObject* tips = Child(backdrop, "Tips");
+
+    engine::UISprite* backdrop = AddPanel(ui, "LoadingBackdrop", "uiAtlasLoading1", "3_bg", 1920, 1080, {0, 0, 0}, 20);
+    backdrop->gameObject().SetActive(false);
+    manager->goTip = &backdrop->gameObject();
+    GameObject* tips = UiObject(&backdrop->gameObject(), "Tips", {0, 60, 0});
     auto* tipController = tips->AddComponent<LoadingTipCotroller>();
     for (int i = 1; i <= 8; ++i) {
-        tipController->tip.push_back(Child(tips, "Tip" + std::to_string(i), false));
+        engine::UISprite* tip = AddPanel(tips, "Tip" + std::to_string(i), "uiAtlasLoading1", "logo", 512, 192,
+                                         {0, 0, 0}, 21);
+        tip->gameObject().SetActive(false);
+        tipController->tip.push_back(&tip->gameObject());
     }
+
+    GameObject* panel = UiObject(ui, "ProgressPanel", {0, -250, 0});
+    auto* progress = panel->AddComponent<UILoadingController>();
+    AddPanel(panel, "BarBack", "uiAtlasLoading1", "loading_back", 640, 26, {0, 0, 0}, 22);
+    engine::UISprite* bar = AddPanel(panel, "BarFore", "uiAtlasLoading1", "loading_fore", 636, 22, {0, 0, 0}, 23);
+    bar->SetType(engine::UISprite::Type::Filled);
+    bar->SetFillDirection(engine::UISprite::FillDirection::Horizontal);
+    bar->SetFillAmount(0.0f);
+    progress->progressBar = bar;
+    progress->captionLabel = AddLabel(panel, "Caption", "", 26, {0, 42, 0}, 24);
+    progress->curLoadLabel = AddLabel(panel, "CurLoadText", "", 20, {0, -36, 0}, 24);
+    progress->percentLabel = AddLabel(panel, "Percent", "", 20, {300, 42, 0}, 24);
+    manager->progressPanel = progress;
     progress->loadingTipController = tipController;
-    GameObject* touch = Child(object, "TouchToPlay", false);
+
+    GameObject* touch = AddLocalizedButton(ui, "TouchToPlay", "Touch to play", 320, 64, {0, -170, 0}, {}, 25);
     touch->AddComponent<TouchToPlayButton>();
+    touch->SetActive(false);
     manager->touchToPlay = touch;
 }
 
-void BuildScreenManager() {
+void BuildMessageBox(GameObject* ui, GameObject* owner) {
+    GameObject* object = UiObject(ui, "KvMessageBox", {0, 0, 0}, false);
+    auto* box = object->AddComponent<KvMessageBox>();
+    AddPanel(object, "Plate", "ui_1103_Atlas", "panel_dark", 640, 300, {0, 0, 0}, 30);
+    box->titleLabel = AddLabel(object, "Title", "", 30, {0, 100, 0}, 32);
+    engine::UILabel* caption = AddLabel(object, "Caption", "", 24, {0, 20, 0}, 32);
+    caption->SetLineWidth(560);
+    box->captionLabel = caption;
+    box->yesButton = AddLocalizedButton(object, "BtnYes", "Yes", 180, 56, {-110, -90, 0},
+                                        [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 31);
+    box->noButton = AddLocalizedButton(object, "BtnNo", "No", 180, 56, {110, -90, 0},
+                                       [](GameObject*) { KvMessageBox::instance()->PressNo(); }, 31);
+    box->okButton = AddLocalizedButton(object, "BtnOK", "OK", 180, 56, {0, -90, 0},
+                                       [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 31);
+}
+
+void BuildScreenManager(GameObject* ui) {
     GameObject* object = GameObject::Create("GuiManager");
     object->AddComponent<GlobalData>();
     auto* gui = object->AddComponent<GuiManager>();
     gui->lockAllControl = Child(object, "LockAllControl");
-    Child(object, "KvMessageBox", false)->AddComponent<KvMessageBox>();
+    BuildMessageBox(ui, object);
 }
 
-void BuildStartMenu(KvSystem* hub) {
-    GameObject* menu = GameObject::Create("SuperMenu");
+void BuildStartMenu(KvSystem* hub, GameObject* ui) {
+    GameObject* menu = UiObject(ui, "SuperMenu", {0, 0, 0});
     hub->goSuperMenu = menu;
-    Child(menu, "BtnPlay");
-    hub->btnLoad = Child(menu, "BtnLoad");
-    hub->btnSave = Child(menu, "BtnSave");
-    hub->btnSyned = Child(menu, "BtnSyned");
-    hub->btnPlus = Child(menu, "BtnPlus");
-    hub->lbLang = Child(menu, "LbLang");
-    hub->lbAcceptBtn = Child(menu, "LbAccept");
-    GameObject* chooser = Child(menu, "LangChoose", false);
+    AddPanel(menu, "Logo", "uiAtlasLoading1", "logo", 640, 240, {0, 170, 0}, 2);
+    AddLocalizedButton(menu, "BtnPlay", "Play", 300, 72, {0, -40, 0},
+                       [](GameObject*) { KvSystem::instance()->SuperMenuPlay(); });
+    AddLocalizedButton(menu, "BtnLanguage", "Language", 300, 56, {0, -130, 0},
+                       [](GameObject*) { KvSystem::instance()->ChooseLangClick(); });
+    hub->lbLang = &AddLabel(menu, "LbLang", "English", 22, {0, -180, 0})->gameObject();
+    // The cloud copy's buttons wait for the cloud client; the sign-in mark shows when signed out.
+    hub->btnLoad = UiObject(menu, "BtnLoad", {0, 0, 0}, false);
+    hub->btnSave = UiObject(menu, "BtnSave", {0, 0, 0}, false);
+    hub->btnSyned = UiObject(menu, "BtnSyned", {0, 0, 0}, false);
+    hub->btnPlus = UiObject(menu, "BtnPlus", {0, 0, 0}, false);
+    hub->lbAcceptBtn = UiObject(menu, "LbAccept", {0, 0, 0}, false);
+
+    GameObject* chooser = UiObject(ui, "LangChoose", {0, 0, 0}, false);
     hub->goLangChoose = chooser;
+    AddPanel(chooser, "Plate", "ui_1103_Atlas", "panel_dark", 1000, 420, {0, 0, 0}, 10);
+    const auto choose = [](GameObject* button) { KvSystem::instance()->LangClick(button); };
     for (int i = 0; i < kLanguageButtons; ++i) {
-        GameObject* button = Child(chooser, "Lang" + std::to_string(i));
-        button->transform().SetLocalPosition({-420.0f + 60.0f * static_cast<float>(i), 0.0f, 0.0f});
+        const int column = i == 0 ? 4 : (i - 1) % 5;
+        const int row = i == 0 ? -1 : (i - 1) / 5;
+        const engine::Vector3 position{-360.0f + 180.0f * static_cast<float>(column),
+                                       110.0f - 90.0f * static_cast<float>(row), 0.0f};
+        GameObject* button = AddButton(chooser, "Lang" + std::to_string(i), kLanguageNames[i], i == 0 ? 64 : 170,
+                                       56, i == 0 ? engine::Vector3{460, 175, 0} : position, choose, 12);
         hub->arrLangOB.push_back(button);
     }
-    hub->goOver = Child(chooser, "Over");
-    GameObject* notify = Child(menu, "Notify", false);
-    hub->lbNotify = notify;
+    hub->goOver = &AddPanel(chooser, "Over", "ui_1103_Atlas", "button_pressed", 178, 64, {0, 0, 0}, 11)->gameObject();
+    hub->lbNotify = &AddLabel(ui, "Notify", "", 24, {0, 300, 0}, 40)->gameObject();
+    hub->lbNotify->SetActive(false);
+}
+
+// A dark street at night behind the start menu: crates, a barrel fire, figures in the fog.
+void BuildSplashBackdrop() {
+    SceneCamera({0.0f, 2.2f, -9.0f}, {0.0f, 1.2f, 0.0f}, {0.05f, 0.06f, 0.09f, 1.0f});
+    SunAndFog({0.55f, 0.6f, 0.8f, 1.0f}, 0.35f, {0.05f, 0.06f, 0.09f, 1.0f}, 6.0f, 26.0f);
+    PointLight("Fire Light", {2.5f, 1.4f, -1.0f}, {1.0f, 0.5f, 0.2f, 1.0f}, 2.0f, 7.0f);
+    Prop("Street", engine::PrimitiveType::Plane, {0, 0, 6}, {4, 1, 4}, {0.22f, 0.22f, 0.24f});
+    Prop("Crate", engine::PrimitiveType::Box, {-2.8f, 0.6f, 0.5f}, {1.2f, 1.2f, 1.2f}, {0.55f, 0.4f, 0.25f}, 20.0f);
+    Prop("Barrel", engine::PrimitiveType::Cylinder, {2.5f, 0.55f, -1.0f}, {0.8f, 0.55f, 0.8f}, {0.45f, 0.18f, 0.15f});
+    for (int i = 0; i < 5; ++i) {
+        const float x = -3.0f + 1.5f * static_cast<float>(i);
+        const float z = 7.0f + static_cast<float>((i * 7) % 4);
+        Prop("Figure", engine::PrimitiveType::Capsule, {x, 1.0f, z}, {0.5f, 1.0f, 0.5f}, {0.3f, 0.42f, 0.3f});
+    }
+    for (int i = 0; i < 6; ++i) {
+        Prop("Building", engine::PrimitiveType::Box, {-9.0f + 3.6f * static_cast<float>(i), 3.0f, 16.0f},
+             {3.4f, 6.0f + static_cast<float>(i % 3) * 2.0f, 3.0f}, {0.16f, 0.17f, 0.2f});
+    }
 }
 
 void BuildHub() {
@@ -115,27 +211,89 @@ void BuildHub() {
     auto* scenes = sceneHelper->AddComponent<SceneManager>();
     scenes->uiLoading = Child(sceneHelper, "UILoading");
     hub->sceneManager = scenes;
-    BuildStartMenu(hub);
+    BuildStartMenu(hub, InterfaceRoot());
 }
 
 }  // namespace
 
 void BuildSplash() {
     // Creation order is wake order: the hub's creation reaches the others.
+    GameObject* ui = InterfaceRoot();
     BuildTransition();
-    BuildLoadingScreen();
-    BuildScreenManager();
+    BuildLoadingScreen(ui);
+    BuildScreenManager(ui);
     GameObject::Create("FastLogin")->AddComponent<FastLogin>();
     BuildHub();
+    BuildSplashBackdrop();
 }
 
 void BuildMap() {
     GameObject* map = GameObject::Create("Map");
     map->AddComponent<ControlMap2D>();
+    // The city seen from above: five districts, one for each battle place.
+    SceneCamera({0.0f, 26.0f, -14.0f}, {0.0f, 0.0f, 2.0f}, {0.07f, 0.09f, 0.12f, 1.0f});
+    SunAndFog({1.0f, 0.95f, 0.85f, 1.0f}, 0.8f, {0.07f, 0.09f, 0.12f, 1.0f}, 30.0f, 70.0f);
+    Prop("Ground", engine::PrimitiveType::Plane, {0, 0, 0}, {6, 1, 5}, {0.26f, 0.3f, 0.24f});
+    const engine::Color districts[] = {{0.7f, 0.78f, 0.74f}, {0.5f, 0.5f, 0.55f}, {0.45f, 0.32f, 0.28f},
+                                       {0.62f, 0.56f, 0.32f}, {0.38f, 0.4f, 0.52f}};
+    for (int i = 0; i < 5; ++i) {
+        const float x = -16.0f + 8.0f * static_cast<float>(i);
+        const float z = (i % 2 == 0) ? 4.0f : -3.0f;
+        for (int b = 0; b < 4; ++b) {
+            const float bx = x + static_cast<float>(b % 2) * 2.6f - 1.3f;
+            const float bz = z + static_cast<float>(b / 2) * 2.6f - 1.3f;
+            const float height = 1.0f + static_cast<float>((i + b) % 3);
+            Prop("Block", engine::PrimitiveType::Box, {bx, height / 2.0f, bz}, {2.0f, height, 2.0f}, districts[i]);
+        }
+        Prop("Marker", engine::PrimitiveType::Sphere, {x, 4.5f, z}, {0.9f, 0.9f, 0.9f}, {0.95f, 0.35f, 0.2f});
+    }
 }
+
+namespace {
+
+struct Place {
+    engine::Color floor;
+    engine::Color walls;
+    engine::Color fog;
+    engine::Color lamp;
+    engine::Color prop;
+};
+
+// The battle place's look, by scene: the player stands at the origin facing -z.
+Place PlaceLook(int sceneIndex) {
+    switch (static_cast<SceneID>(sceneIndex)) {
+        case SceneID::Hospital:
+            return {{0.55f, 0.62f, 0.58f}, {0.78f, 0.82f, 0.8f}, {0.2f, 0.26f, 0.25f}, {0.8f, 1.0f, 0.9f}, {0.9f, 0.9f, 0.92f}};
+        case SceneID::Bridge:
+            return {{0.32f, 0.32f, 0.34f}, {0.45f, 0.46f, 0.5f}, {0.14f, 0.17f, 0.24f}, {0.7f, 0.8f, 1.0f}, {0.6f, 0.2f, 0.18f}};
+        case SceneID::Prison:
+            return {{0.3f, 0.28f, 0.26f}, {0.42f, 0.3f, 0.26f}, {0.12f, 0.1f, 0.09f}, {1.0f, 0.75f, 0.45f}, {0.35f, 0.35f, 0.38f}};
+        case SceneID::Subway_Station:
+            return {{0.45f, 0.44f, 0.4f}, {0.7f, 0.66f, 0.5f}, {0.1f, 0.1f, 0.08f}, {1.0f, 0.9f, 0.6f}, {0.25f, 0.45f, 0.6f}};
+        default:
+            return {{0.28f, 0.28f, 0.3f}, {0.4f, 0.36f, 0.34f}, {0.16f, 0.12f, 0.16f}, {1.0f, 0.6f, 0.35f}, {0.5f, 0.5f, 0.2f}};
+    }
+}
+
+}  // namespace
 
 void BuildBattlePlace(int sceneIndex) {
     GameObject::Create(SceneIDName(static_cast<SceneID>(sceneIndex)));
+    const Place look = PlaceLook(sceneIndex);
+    SceneCamera({0.0f, 1.7f, 0.0f}, {0.0f, 1.3f, -10.0f}, look.fog);
+    SunAndFog(look.lamp, 0.45f, look.fog, 8.0f, 34.0f);
+    Prop("Floor", engine::PrimitiveType::Plane, {0, 0, -12}, {2.4f, 1, 3.0f}, look.floor);
+    Prop("WallLeft", engine::PrimitiveType::Box, {-11, 2.5f, -12}, {0.6f, 5, 30}, look.walls);
+    Prop("WallRight", engine::PrimitiveType::Box, {11, 2.5f, -12}, {0.6f, 5, 30}, look.walls);
+    Prop("WallBack", engine::PrimitiveType::Box, {0, 2.5f, -26}, {22, 5, 0.6f}, look.walls);
+    for (int i = 0; i < 4; ++i) {
+        const float z = -6.0f - 5.0f * static_cast<float>(i);
+        PointLight("Lamp", {(i % 2 == 0) ? -6.0f : 6.0f, 4.0f, z}, look.lamp, 1.2f, 10.0f);
+        Prop("Cover", engine::PrimitiveType::Box, {(i % 2 == 0) ? 4.5f : -4.0f, 0.6f, z},
+             {2.2f, 1.2f, 1.0f}, look.prop, 10.0f * static_cast<float>(i));
+        Prop("Pillar", engine::PrimitiveType::Cylinder, {(i % 2 == 0) ? -7.5f : 7.5f, 2.5f, z - 2.0f},
+             {0.8f, 2.5f, 0.8f}, look.walls);
+    }
 }
 
 void RegisterScenes() {

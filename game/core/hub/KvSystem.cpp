@@ -1,5 +1,7 @@
 #include "game/core/hub/KvSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -10,6 +12,7 @@
 #include "engine/core/World.h"
 #include "game/core/framework/GlobalData.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UILabel.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -26,6 +29,7 @@
 #include "game/services/TrackingManager.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
+#include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/loading/LoadingManager.h"
 #include "game/ui/map/UnlockItemUI.h"
 #include "game/ui/screens/KvTutorialManager.h"
@@ -336,17 +340,78 @@ void KvSystem::EndSceneLoading() {
     }
 }
 
+namespace {
+// The names of the Country_Use_Lang values, which are also country codes.
+constexpr std::array<const char*, 15> kLanguageCodes = {"None", "US", "DE", "FR",  "IT",  "ES",      "RU",  "KR",
+                                                        "JP",   "TH", "VN", "CNS", "CNT", "BRA_POR", "TUR"};
+}  // namespace
+
 void KvSystem::LangClick(engine::GameObject* button) {
-    if (!button) {
-        return;
-    }
-    for (size_t i = 0; i < arrLangOB.size(); ++i) {
-        if (arrLangOB[i].Get() == button && i > 0) {
-            userData.langUse = static_cast<int>(i);
+    if (button) {
+        size_t index = arrLangOB.size();
+        for (size_t i = 0; i < arrLangOB.size(); ++i) {
+            if (arrLangOB[i].Get() == button) {
+                index = i;
+                break;
+            }
+        }
+        if (index == 0) {
+            if (goLangChoose) {
+                goLangChoose->SetActive(false);
+            }
+            return;
+        }
+        if (index < arrLangOB.size() && index < kLanguageCodes.size()) {
+            userData.langUse = static_cast<int>(index);
+            userData.countryCode = kLanguageCodes[index];
+            if (goOver) {
+                goOver->transform().SetPosition(button->transform().position());
+            }
         }
     }
+    const size_t lang = static_cast<size_t>(std::clamp(userData.langUse, 0, static_cast<int>(kLanguageCodes.size()) - 1));
+    RefreshSuperMenuLang(KvUtil::GetNameCountryByCode(kLanguageCodes[lang]));
+}
+
+void KvSystem::RefreshSuperMenuLang(const std::string& nameCountry) {
+    isClickPlay = true;
+    if (goSuperMenu) {
+        for (LocalizedLabel* label : goSuperMenu->GetComponentsInChildren<LocalizedLabel>(true)) {
+            label->Refresh();
+        }
+    }
+    if (lbAcceptBtn) {
+        if (auto* accept = lbAcceptBtn->GetComponent<LocalizedLabel>()) {
+            accept->Refresh();
+        }
+    }
+    isClickPlay = false;
+    if (lbLang) {
+        if (auto* label = lbLang->GetComponent<engine::UILabel>()) {
+            label->SetText(nameCountry);
+        }
+    }
+}
+
+void KvSystem::SuperMenuPlay() {
+    if (goSuperMenu) {
+        DestroyImmediate(goSuperMenu.Get());
+    }
     if (goLangChoose) {
-        goLangChoose->SetActive(false);
+        DestroyImmediate(goLangChoose.Get());
+    }
+    SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    isClickPlay = true;
+}
+
+void KvSystem::ChooseLangClick() {
+    if (!goLangChoose) {
+        return;
+    }
+    goLangChoose->SetActive(true);
+    const size_t lang = static_cast<size_t>(std::max(0, userData.langUse));
+    if (goOver && lang < arrLangOB.size() && arrLangOB[lang]) {
+        goOver->transform().SetPosition(arrLangOB[lang]->transform().position());
     }
 }
 

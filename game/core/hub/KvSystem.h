@@ -56,6 +56,11 @@ public:
     void DoPreApplicationQuit();
     // With no object, refreshes the start menu for the player's language.
     void LangClick(engine::GameObject* button);
+    // The start menu's play button: leaves the menu for the map.
+    void SuperMenuPlay();
+    // The start menu's language button: opens the chooser with its marker on the language.
+    void ChooseLangClick();
+    void RefreshSuperMenuLang(const std::string& nameCountry);
     void ShowNotify(const std::string& text);
     bool IsTutorialFinished() const;
 

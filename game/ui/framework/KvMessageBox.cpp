@@ -1,5 +1,6 @@
 #include "game/ui/framework/KvMessageBox.h"
 
+#include "engine/ui/UILabel.h"
 #include "game/core/hub/KvSystem.h"
 
 namespace holdout {
@@ -16,7 +17,25 @@ void KvMessageBox::Show(KvMessageType boxType, const std::string& boxTitle, cons
     no = std::move(noAction);
     hub->isClickPlay = wasClickPlay;
     isShowing = true;
+    transform().SetLocalPosition(engine::Vector3::zero());
     gameObject().SetActive(true);
+    if (titleLabel) {
+        titleLabel->SetText(title);
+    }
+    if (captionLabel) {
+        captionLabel->SetText(caption);
+    }
+    const bool question = boxType == KvMessageType::Question || boxType == KvMessageType::QuestionBuyWithPrice;
+    const bool single = boxType == KvMessageType::OKBtnOnly || boxType == KvMessageType::Information;
+    if (yesButton) {
+        yesButton->SetActive(question);
+    }
+    if (noButton) {
+        noButton->SetActive(question);
+    }
+    if (okButton) {
+        okButton->SetActive(single);
+    }
 }
 
 void KvMessageBox::Hide() {

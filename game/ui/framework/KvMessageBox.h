@@ -6,6 +6,10 @@
 
 #include "game/core/framework/SingletonMono.h"
 
+namespace engine {
+class UILabel;
+}
+
 namespace holdout {
 
 enum class KvMessageType { Information = 1, Question = 2, OKBtnOnly = 3, Blank = 4, QuestionBuyWithPrice = 5 };
@@ -18,6 +22,13 @@ public:
     // The buttons, as a tap on them runs them.
     void PressYes();
     void PressNo();
+
+    // The widgets that show it, when the scene gives them.
+    engine::Ref<engine::UILabel> titleLabel;
+    engine::Ref<engine::UILabel> captionLabel;
+    engine::Ref<engine::GameObject> yesButton;
+    engine::Ref<engine::GameObject> noButton;
+    engine::Ref<engine::GameObject> okButton;
 
     bool isShowing = false;
     KvMessageType type = KvMessageType::Information;

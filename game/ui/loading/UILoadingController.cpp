@@ -1,5 +1,7 @@
 #include "game/ui/loading/UILoadingController.h"
 
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/core/framework/KvUtil.h"
 
 namespace holdout {
@@ -21,6 +23,7 @@ void UILoadingController::SetObject(IProgressable* object) {
     curStatus = ProgressableStatus::Pending;
     progressableObject = object;
     UpdateProgress();
+    ShowValues();
 }
 
 void UILoadingController::UpdateProgress() {
@@ -42,6 +45,22 @@ void UILoadingController::UpdateProgress() {
         if (onDownloadFinished) {
             onDownloadFinished();
         }
+    }
+    ShowValues();
+}
+
+void UILoadingController::ShowValues() {
+    if (progressBar) {
+        progressBar->SetFillAmount(progress);
+    }
+    if (percentLabel) {
+        percentLabel->SetText(percent);
+    }
+    if (captionLabel) {
+        captionLabel->SetText(caption);
+    }
+    if (curLoadLabel) {
+        curLoadLabel->SetText(curLoadText);
     }
 }
 

@@ -7,6 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "game/ui/loading/Loading.h"
 
+namespace engine {
+class UILabel;
+class UISprite;
+}  // namespace engine
+
 namespace holdout {
 
 struct ConfigLoadingTipRecord;
@@ -31,10 +36,18 @@ public:
     ProgressableStatus curStatus = ProgressableStatus::Pending;
     std::function<void()> onDownloadFinished;
     engine::Ref<LoadingTipCotroller> loadingTipController;
+    // The widgets that show the panel's values, when the scene gives them.
+    engine::Ref<engine::UISprite> progressBar;
+    engine::Ref<engine::UILabel> percentLabel;
+    engine::Ref<engine::UILabel> captionLabel;
+    engine::Ref<engine::UILabel> curLoadLabel;
 
     void SetObject(IProgressable* object);
     void UpdateAll() { UpdateProgress(); }
     void UpdateProgress();
+
+private:
+    void ShowValues();
 };
 
 }  // namespace holdout

@@ -1,0 +1,35 @@
+#pragma once
+// Small builders for the interface toolkit's widgets, in the game's dark translucent look.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class UILabel;
+class UISprite;
+}  // namespace engine
+
+namespace holdout::content {
+
+// The layer the interface camera draws and routes touches for.
+inline constexpr int kInterfaceLayer = 5;
+
+// The interface root with its camera, kept through scene loads.
+engine::GameObject* InterfaceRoot();
+
+engine::GameObject* UiObject(engine::GameObject* parent, const std::string& name, const engine::Vector3& position,
+                             bool active = true);
+engine::UILabel* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
+                          const engine::Vector3& position, int depth = 2);
+engine::UISprite* AddPanel(engine::GameObject* parent, const std::string& name, const std::string& atlas,
+                           const std::string& sprite, int width, int height, const engine::Vector3& position,
+                           int depth = 0);
+// A button: a plate that takes touches, a label on it, and an action for its click.
+engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name, const std::string& text,
+                              int width, int height, const engine::Vector3& position,
+                              std::function<void(engine::GameObject*)> onClick, int depth = 1);
+
+}  // namespace holdout::content
