@@ -113,7 +113,7 @@ void BuildLoadingScreen(GameObject* ui) {
     manager->progressPanel = progress;
     progress->loadingTipController = tipController;
 
-    GameObject* touch = AddLocalizedButton(ui, "TouchToPlay", "Touch to play", 320, 64, {0, -170, 0}, {}, 25);
+    GameObject* touch = AddLocalizedButton(ui, "TouchToPlay", "Touch to continue", 320, 64, {0, -170, 0}, {}, 25);
     touch->AddComponent<TouchToPlayButton>();
     touch->SetActive(false);
     manager->touchToPlay = touch;
