@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
 #include <map>
 #include <regex>
 #include <set>
@@ -17,7 +18,14 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigAchievement.h"
+#include "game/config/tables/ConfigBattle.h"
+#include "game/config/tables/ConfigDefaultIcon.h"
+#include "game/config/tables/ConfigInfoZB.h"
+#include "game/config/tables/ConfigLevelUp.h"
 #include "game/config/tables/ConfigLocalizeStatic.h"
+#include "game/config/tables/ConfigPosition.h"
+#include "game/config/tables/ConfigQuest.h"
+#include "game/config/tables/ConfigQuestType.h"
 #include "game/config/tables/ConfigResourceString.h"
 #include "game/core/hub/GameTypes.h"
 #include "game/core/hub/KvSystem.h"
@@ -137,16 +145,45 @@ TEST_F(TextTablesTest, EveryTextTheCodeAsksForExistsInEveryLanguage) {
     }
 }
 
-TEST_F(TextTablesTest, EveryAchievementNamesTextsThatExist) {
+// Each table's text columns, with the ids its rows name; 0 names no text.
+template <class Table, class... Fields>
+void CollectTextIds(const Table& table, std::string_view tableName, std::map<int, std::string>& ids,
+                    Fields... fields) {
+    for (const auto& row : table) {
+        for (const int id : {static_cast<int>(row.*fields)...}) {
+            if (id != 0) {
+                ids.emplace(id, std::string(tableName));
+            }
+        }
+    }
+}
+
+TEST_F(TextTablesTest, EveryTextIdTheShippedTablesNameExistsInEveryLanguage) {
+    std::map<int, std::string> ids;
+    CollectTextIds(*registry->configAchievement, "ConfigAchievement", ids, &AchievementRecord::nameId,
+                   &AchievementRecord::descId, &AchievementRecord::IdObjectName);
+    CollectTextIds(*registry->configBattle, "ConfigBattle", ids, &BattleConfig::desID, &BattleConfig::id_NameIconMap);
+    CollectTextIds(*registry->configDefaultIcon, "ConfigDefaultIcon", ids, &DefaultIconConfig::nameMapID);
+    CollectTextIds(*registry->configInfoZB, "ConfigInfoZB", ids, &InfoZBConfig::IdString);
+    CollectTextIds(*registry->configLevelUp, "ConfigLevelUp", ids, &LevelUpConfig::idNameRank);
+    CollectTextIds(*registry->configPosition, "ConfigPosition", ids, &PositionConfig::nameIDAtPos);
+    CollectTextIds(*registry->configQuest, "ConfigQuest", ids, &QuestRecord::descId, &QuestRecord::idObjectName);
+    CollectTextIds(*registry->configQuestType, "ConfigQuestType", ids, &QuestTypeRecord::questHintIDString);
+    ASSERT_GT(ids.size(), 100u);
+    for (const auto& [id, table] : ids) {
+        const ResourceStringConfig* row = registry->configResourceString->GetConfigByID(id);
+        ASSERT_NE(row, nullptr) << "text " << id << " named by " << table;
+        EXPECT_EQ(EmptyLanguages(*row), std::vector<int>{}) << "text " << id << " named by " << table;
+    }
+}
+
+TEST_F(TextTablesTest, AnAchievementDescriptionTakesItsTargetAndItsObjectsName) {
     for (const AchievementRecord& row : *registry->configAchievement) {
         SCOPED_TRACE("achievement " + std::to_string(row.achievementId));
-        EXPECT_NE(registry->configResourceString->GetConfigByID(row.nameId), nullptr);
         const ResourceStringConfig* description = registry->configResourceString->GetConfigByID(row.descId);
         ASSERT_NE(description, nullptr);
         EXPECT_NE(description->English.find("{0}"), std::string::npos) << "the target goes into {0}";
-        if (description->English.find("{1}") != std::string::npos) {
-            EXPECT_NE(registry->configResourceString->GetConfigByID(row.IdObjectName), nullptr);
-        }
+        EXPECT_EQ(description->English.find("{1}") != std::string::npos, row.IdObjectName != 0);
     }
 }
 
