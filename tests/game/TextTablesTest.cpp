@@ -145,6 +145,45 @@ TEST_F(TextTablesTest, EveryTextTheCodeAsksForExistsInEveryLanguage) {
     }
 }
 
+// Texts the screens, dialogs and notices ask for, by id and by wording, whether or not their
+// code is written yet.
+TEST_F(TextTablesTest, EveryTextTheScreensNameIsShipped) {
+    const int ids[] = {1,    2,    7,    3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010, 3011, 3012, 3013,
+                       3014, 5064, 5065, 5075, 5076, 5077, 5078, 5079, 5080, 5081, 5090, 5091, 5092, 5093, 5098};
+    for (const int id : ids) {
+        const ResourceStringConfig* row = registry->configResourceString->GetConfigByID(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(EmptyLanguages(*row), std::vector<int>{}) << id;
+    }
+    const char* const wordings[] = {
+        "In tutorial mode, can't exit.",
+        "Something wrong when loading your saved file.\nSome data may not be incorrect.",
+        "Your saved progress could not be read. A copy was kept, and the game starts anew.",
+        "Notice",
+        "Unlock at Rank {0}",
+        "RANK {0}",
+        "Remain Time",
+        "Mission {0}",
+        "The",
+        "day {0}",
+        "loading",
+        "Version: ",
+        "Build: ",
+        "received",
+        "Grenade",
+        "Yes",
+        "No",
+        "{0} can help you get advantage when facing with zombies.",
+        "\"Infinite Bullets\" booster could save you a lot of money from buying ammo.",
+        "\"No Reload\" booster will save your reload time. More time to shoot, more time to kill zombies.",
+    };
+    for (const char* wording : wordings) {
+        const ResourceStringConfig* row = registry->configLocalizeStatic->GetConfigByTextE(wording);
+        ASSERT_NE(row, nullptr) << wording;
+        EXPECT_EQ(EmptyLanguages(*row), std::vector<int>{}) << wording;
+    }
+}
+
 // Each table's text columns, with the ids its rows name; 0 names no text.
 template <class Table, class... Fields>
 void CollectTextIds(const Table& table, std::string_view tableName, std::map<int, std::string>& ids,
