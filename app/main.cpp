@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -55,10 +56,10 @@ bool SaveScreenshot(const holdout::app::Options& options) {
     return options.screenshot.empty() || Graphics::SaveScreenshot(options.screenshot);
 }
 
-int RunHeadless(const holdout::app::Options& options) {
-    // GL only for a screenshot, and then, with a known frame count, only for the last frame.
+int RunHeadless(const holdout::app::Options& options, bool scriptShots) {
+    // GL only for screenshots; for --screenshot with a known frame count, only the last frame.
     std::unique_ptr<OffscreenContext> context;
-    if (!options.screenshot.empty()) {
+    if (!options.screenshot.empty() || scriptShots) {
         context = OffscreenContext::Create();
         if (!context) {
             Log::Error("No OpenGL context for the screenshot");
@@ -66,7 +67,7 @@ int RunHeadless(const holdout::app::Options& options) {
         }
     }
     for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        Graphics::SetBackendDrawing(!options.frames || frame + 1 == *options.frames);
+        Graphics::SetBackendDrawing(scriptShots || !options.frames || frame + 1 == *options.frames);
         Application::RunFrame(options.dt, options.dt);
         Clock::Advance(options.dt);
         if (Application::isQuitRequested()) {
@@ -123,11 +124,21 @@ int RunWindowed(const holdout::app::Options& options) {
 
 void PrintReport() { std::cout << Report::Build().dump() << std::endl; }
 
-// Without --frames the script's end ends the run.
-void StartScript(const holdout::app::Options& options) {
-    if (!options.script.empty()) {
-        Script::Start(Script::Load(options.script), !options.frames.has_value());
+// Without --frames the script's end ends the run. True when the script takes screenshots.
+bool StartScript(const holdout::app::Options& options) {
+    if (options.script.empty()) {
+        return false;
     }
+    std::vector<ScriptStep> steps = Script::Load(options.script);
+    const bool shots = std::any_of(steps.begin(), steps.end(),
+                                   [](const ScriptStep& step) { return step.kind == ScriptStep::Kind::Screenshot; });
+    Script::SetScreenshotHook([](const std::string& file) {
+        if (!Graphics::SaveScreenshot(file)) {
+            throw std::runtime_error("no frame was drawn to save as " + file);
+        }
+    });
+    Script::Start(std::move(steps), !options.frames.has_value());
+    return shots;
 }
 
 }  // namespace
@@ -167,8 +178,8 @@ int main(int argc, char** argv) {
         } else {
             holdout::InitGame();
         }
-        StartScript(options);
-        status = options.headless ? RunHeadless(options) : RunWindowed(options);
+        const bool scriptShots = StartScript(options);
+        status = options.headless ? RunHeadless(options, scriptShots) : RunWindowed(options);
         if (Script::isRunning()) {
             Log::Warning("The run ended before the script's line " + std::to_string(Script::currentLine()));
         }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/framework/GlobalData.h"
@@ -45,6 +46,14 @@ GameObject* UiObject(GameObject* parent, const std::string& name, const engine::
     object->transform().SetParent(&parent->transform(), false);
     object->transform().SetLocalPosition(position);
     return object;
+}
+
+void MakePanel(GameObject* object, int depth) {
+    engine::UIPanel* panel = object->GetComponent<engine::UIPanel>();
+    if (!panel) {
+        panel = object->AddComponent<engine::UIPanel>();
+    }
+    panel->SetDepth(depth);
 }
 
 engine::UILabel* AddLabel(GameObject* parent, const std::string& name, const std::string& text, int size,

@@ -22,6 +22,8 @@ engine::GameObject* InterfaceRoot();
 
 engine::GameObject* UiObject(engine::GameObject* parent, const std::string& name, const engine::Vector3& position,
                              bool active = true);
+// Makes the object a panel of its own, drawn above panels of a lower depth.
+void MakePanel(engine::GameObject* object, int depth);
 engine::UILabel* AddLabel(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
                           const engine::Vector3& position, int depth = 2);
 engine::UISprite* AddPanel(engine::GameObject* parent, const std::string& name, const std::string& atlas,

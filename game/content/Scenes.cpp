@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/ScreenOverlay.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/content/Interface.h"
@@ -68,16 +67,17 @@ GameObject* AddLocalizedButton(GameObject* parent, const std::string& name, cons
     return button;
 }
 
-void BuildTransition() {
+void BuildTransition(GameObject* ui) {
     GameObject* object = GameObject::Create("TransitionManager");
     object->AddComponent<GlobalData>();
     auto* transition = object->AddComponent<TransitionManager>();
     transition->SplashScreenFadingTime = 0.5f;
     transition->SplashScreenWaitingTime = 2.0f;
-    auto* cover = Child(object, TransitionManager::STR_FadingTexture)->AddComponent<engine::ScreenOverlay>();
-    cover->SetFullScreen(true);
+    engine::UISprite* cover = AddPanel(ui, TransitionManager::STR_FadingTexture, "ui_1103_Atlas", "white", 1920, 1080,
+                                       {0, 0, 0}, TransitionManager::kCoverDepth);
+    MakePanel(&cover->gameObject(), TransitionManager::kCoverDepth);
     cover->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    cover->SetEnabled(false);
+    cover->gameObject().SetActive(false);
     transition->fadingTexture = cover;
 }
 
@@ -87,33 +87,36 @@ void BuildLoadingScreen(GameObject* ui) {
     auto* manager = object->AddComponent<LoadingManager>();
     manager->loadingCamera = Child(object, "LoadingCamera", false);
 
-    engine::UISprite* backdrop = AddPanel(ui, "LoadingBackdrop", "uiAtlasLoading1", "3_bg", 1920, 1080, {0, 0, 0}, 20);
+    engine::UISprite* backdrop = AddPanel(ui, "LoadingBackdrop", "uiAtlasLoading1", "3_bg", 1920, 1080, {0, 0, 0}, 100);
+    MakePanel(&backdrop->gameObject(), 100);
     backdrop->gameObject().SetActive(false);
     manager->goTip = &backdrop->gameObject();
     GameObject* tips = UiObject(&backdrop->gameObject(), "Tips", {0, 60, 0});
     auto* tipController = tips->AddComponent<LoadingTipCotroller>();
     for (int i = 1; i <= 8; ++i) {
         engine::UISprite* tip = AddPanel(tips, "Tip" + std::to_string(i), "uiAtlasLoading1", "logo", 512, 192,
-                                         {0, 0, 0}, 21);
+                                         {0, 0, 0}, 101);
         tip->gameObject().SetActive(false);
         tipController->tip.push_back(&tip->gameObject());
     }
 
     GameObject* panel = UiObject(ui, "ProgressPanel", {0, -250, 0});
+    MakePanel(panel, 101);
     auto* progress = panel->AddComponent<UILoadingController>();
-    AddPanel(panel, "BarBack", "uiAtlasLoading1", "loading_back", 640, 26, {0, 0, 0}, 22);
-    engine::UISprite* bar = AddPanel(panel, "BarFore", "uiAtlasLoading1", "loading_fore", 636, 22, {0, 0, 0}, 23);
+    AddPanel(panel, "BarBack", "uiAtlasLoading1", "loading_back", 640, 26, {0, 0, 0}, 102);
+    engine::UISprite* bar = AddPanel(panel, "BarFore", "uiAtlasLoading1", "loading_fore", 636, 22, {0, 0, 0}, 103);
     bar->SetType(engine::UISprite::Type::Filled);
     bar->SetFillDirection(engine::UISprite::FillDirection::Horizontal);
     bar->SetFillAmount(0.0f);
     progress->progressBar = bar;
-    progress->captionLabel = AddLabel(panel, "Caption", "", 26, {0, 42, 0}, 24);
-    progress->curLoadLabel = AddLabel(panel, "CurLoadText", "", 20, {0, -36, 0}, 24);
-    progress->percentLabel = AddLabel(panel, "Percent", "", 20, {300, 42, 0}, 24);
+    progress->captionLabel = AddLabel(panel, "Caption", "", 26, {0, 42, 0}, 104);
+    progress->curLoadLabel = AddLabel(panel, "CurLoadText", "", 20, {0, -36, 0}, 104);
+    progress->percentLabel = AddLabel(panel, "Percent", "", 20, {300, 42, 0}, 104);
     manager->progressPanel = progress;
     progress->loadingTipController = tipController;
 
-    GameObject* touch = AddLocalizedButton(ui, "TouchToPlay", "Touch to continue", 320, 64, {0, -170, 0}, {}, 25);
+    GameObject* touch = AddLocalizedButton(ui, "TouchToPlay", "Touch to continue", 320, 64, {0, -170, 0}, {}, 105);
+    MakePanel(touch, 102);
     touch->AddComponent<TouchToPlayButton>();
     touch->SetActive(false);
     manager->touchToPlay = touch;
@@ -121,18 +124,19 @@ void BuildLoadingScreen(GameObject* ui) {
 
 void BuildMessageBox(GameObject* ui, GameObject* owner) {
     GameObject* object = UiObject(ui, "KvMessageBox", {0, 0, 0}, false);
+    MakePanel(object, 110);
     auto* box = object->AddComponent<KvMessageBox>();
-    AddPanel(object, "Plate", "ui_1103_Atlas", "panel_dark", 640, 300, {0, 0, 0}, 30);
-    box->titleLabel = AddLabel(object, "Title", "", 30, {0, 100, 0}, 32);
-    engine::UILabel* caption = AddLabel(object, "Caption", "", 24, {0, 20, 0}, 32);
+    AddPanel(object, "Plate", "ui_1103_Atlas", "panel_dark", 640, 300, {0, 0, 0}, 110);
+    box->titleLabel = AddLabel(object, "Title", "", 30, {0, 100, 0}, 112);
+    engine::UILabel* caption = AddLabel(object, "Caption", "", 24, {0, 20, 0}, 112);
     caption->SetLineWidth(560);
     box->captionLabel = caption;
     box->yesButton = AddLocalizedButton(object, "BtnYes", "Yes", 180, 56, {-110, -90, 0},
-                                        [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 31);
+                                        [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 111);
     box->noButton = AddLocalizedButton(object, "BtnNo", "No", 180, 56, {110, -90, 0},
-                                       [](GameObject*) { KvMessageBox::instance()->PressNo(); }, 31);
+                                       [](GameObject*) { KvMessageBox::instance()->PressNo(); }, 111);
     box->okButton = AddLocalizedButton(object, "BtnOK", "OK", 180, 56, {0, -90, 0},
-                                       [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 31);
+                                       [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 111);
 }
 
 void BuildScreenManager(GameObject* ui) {
@@ -145,6 +149,7 @@ void BuildScreenManager(GameObject* ui) {
 
 void BuildStartMenu(KvSystem* hub, GameObject* ui) {
     GameObject* menu = UiObject(ui, "SuperMenu", {0, 0, 0});
+    MakePanel(menu, 1);
     hub->goSuperMenu = menu;
     AddPanel(menu, "Logo", "uiAtlasLoading1", "logo", 640, 240, {0, 170, 0}, 2);
     AddLocalizedButton(menu, "BtnPlay", "Play", 300, 72, {0, -40, 0},
@@ -160,6 +165,7 @@ void BuildStartMenu(KvSystem* hub, GameObject* ui) {
     hub->lbAcceptBtn = UiObject(menu, "LbAccept", {0, 0, 0}, false);
 
     GameObject* chooser = UiObject(ui, "LangChoose", {0, 0, 0}, false);
+    MakePanel(chooser, 5);
     hub->goLangChoose = chooser;
     AddPanel(chooser, "Plate", "ui_1103_Atlas", "panel_dark", 1000, 420, {0, 0, 0}, 10);
     const auto choose = [](GameObject* button) { KvSystem::instance()->LangClick(button); };
@@ -174,6 +180,7 @@ void BuildStartMenu(KvSystem* hub, GameObject* ui) {
     }
     hub->goOver = &AddPanel(chooser, "Over", "ui_1103_Atlas", "button_pressed", 178, 64, {0, 0, 0}, 11)->gameObject();
     hub->lbNotify = &AddLabel(ui, "Notify", "", 24, {0, 300, 0}, 40)->gameObject();
+    MakePanel(hub->lbNotify.Get(), 120);
     hub->lbNotify->SetActive(false);
 }
 
@@ -219,7 +226,7 @@ void BuildHub() {
 void BuildSplash() {
     // Creation order is wake order: the hub's creation reaches the others.
     GameObject* ui = InterfaceRoot();
-    BuildTransition();
+    BuildTransition(ui);
     BuildLoadingScreen(ui);
     BuildScreenManager(ui);
     GameObject::Create("FastLogin")->AddComponent<FastLogin>();

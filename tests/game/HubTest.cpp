@@ -223,7 +223,7 @@ namespace {
 
 TEST_F(HubTest, AMapLoadAskedDuringTheTitleCardBeginsItsLoadingOnce) {
     TransitionManager* transition = TransitionManager::Instance();
-    transition->SplashScreenContents = {"TitleCard"};
+    transition->SplashScreenContents = {"logo"};
     transition->SplashScreenOnLoad = true;
     ASSERT_TRUE(ReachState(GameState::GAME_STATE_CHECK_SAVEGAME));
     ASSERT_TRUE(transition->isPresenting()) << "the title card is still up";

@@ -85,7 +85,7 @@ void KvSystem::PlayIntro() {
         return;
     }
     if (TransitionManager* transition = TransitionManager::Instance()) {
-        transition->SplashScreenContents = {"TitleCard"};
+        transition->SplashScreenContents = {"logo"};
     }
 }
 

@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/ScreenOverlay.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
 
 namespace holdout {
 
@@ -84,18 +87,33 @@ void TransitionManager::StartSplash() {
 }
 
 void TransitionManager::ShowPicture(int index, bool story) {
-    if (!ssBackground) {
-        ssBackground = GameObject::Create(STR_BackgroundTexture);
-        ssBackground->transform().SetParent(&transform(), false);
-    }
-    if (!ssLogo) {
-        ssLogo = GameObject::Create(STR_LogoTexture);
-        ssLogo->transform().SetParent(&transform(), false);
-    }
     const auto& pictures = story ? ClickThroughStory : SplashScreenContents;
     logoPicture = pictures.at(static_cast<size_t>(index));
     const bool ownBackground = !story && index < static_cast<int>(CustomSplashScreenBackgrounds.size());
-    backgroundPicture = ownBackground ? CustomSplashScreenBackgrounds[static_cast<size_t>(index)] : "WhiteTexture";
+    backgroundPicture = ownBackground ? CustomSplashScreenBackgrounds[static_cast<size_t>(index)] : "3_bg";
+    // Pictures are sprites of the loading atlas, drawn above every screen and below the cover.
+    if (!ssBackground) {
+        ssBackground = PictureObject(STR_BackgroundTexture, 1920, 1080, kPictureDepth);
+    }
+    if (!ssLogo) {
+        ssLogo = PictureObject(STR_LogoTexture, 768, 288, kPictureDepth + 1);
+    }
+    ssBackground->GetComponent<engine::UISprite>()->SetSpriteName(backgroundPicture);
+    ssBackground->GetComponent<engine::UISprite>()->SetColor(ownBackground ? engine::Color::white() : BackgroundColour);
+    ssLogo->GetComponent<engine::UISprite>()->SetSpriteName(logoPicture);
+}
+
+engine::GameObject* TransitionManager::PictureObject(const std::string& name, int width, int height, int depth) {
+    GameObject* object = GameObject::Create(name);
+    engine::UIRoot* root = engine::UIRoot::list().empty() ? nullptr : engine::UIRoot::list().front();
+    object->transform().SetParent(root ? &root->transform() : &transform(), false);
+    object->SetLayer(root ? root->gameObject().layer() : gameObject().layer());
+    object->AddComponent<engine::UIPanel>()->SetDepth(depth);
+    auto* sprite = object->AddComponent<engine::UISprite>();
+    sprite->SetAtlas("uiAtlasLoading1");
+    sprite->SetDimensions(width, height);
+    sprite->SetDepth(depth);
+    return object;
 }
 
 float TransitionManager::FadeRate() const { return 1.0f / (2.0f * SplashScreenFadingTime); }
@@ -104,7 +122,7 @@ void TransitionManager::SetCoverAlpha(float alpha) {
     color.a = alpha;
     if (fadingTexture) {
         fadingTexture->SetColor(color);
-        fadingTexture->SetEnabled(alpha > 0.0f);
+        fadingTexture->gameObject().SetActive(alpha > 0.0f);
     }
 }
 

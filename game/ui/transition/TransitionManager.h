@@ -10,7 +10,7 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
-class ScreenOverlay;
+class UIWidget;
 }
 
 namespace holdout {
@@ -63,7 +63,9 @@ public:
     std::vector<std::string> SplashScreenContents;
     std::vector<std::string> ClickThroughStory;
     // The full-screen cover whose alpha is the fade.
-    engine::Ref<engine::ScreenOverlay> fadingTexture;
+    engine::Ref<engine::UIWidget> fadingTexture;
+    // Splash pictures draw below the cover; the loading screen draws above it.
+    static constexpr int kCoverDepth = 95;
 
     static constexpr const char* STR_FadingTexture = "Fading texture";
     static constexpr const char* STR_BackgroundTexture = "Background texture";
@@ -73,6 +75,8 @@ private:
     void StartSplash();
     void StepPictures(float elapsed);
     void ShowPicture(int index, bool story);
+    engine::GameObject* PictureObject(const std::string& name, int width, int height, int depth);
+    static constexpr int kPictureDepth = 90;
     void StepFadeOut(float elapsed);
     void StepFadeIn(float elapsed);
     void Pause();
