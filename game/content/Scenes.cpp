@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/content/BattleScene.h"
 #include "game/content/Interface.h"
 #include "game/content/Props.h"
 #include "game/core/framework/GlobalData.h"
@@ -13,6 +14,7 @@
 #include "game/core/hub/GameTypes.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/core/hub/SceneManager.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/progression/cloud/FastLogin.h"
 #include "game/progression/cloud/KvClient.h"
 #include "game/progression/quests/QuestManager.h"
@@ -206,7 +208,7 @@ void BuildSplashBackdrop() {
 void BuildHub() {
     GameObject* object = GameObject::Create("KvSystem");
     object->AddComponent<GlobalData>();
-    Child(object, "ZombiePoolManager");
+    Child(object, "ZombiePoolManager")->AddComponent<ZombiePoolManager>();
     auto* tracking = Child(object, "TrackingManager")->AddComponent<TrackingManager>();
     auto* client = Child(object, "KvClient")->AddComponent<KvClient>();
     auto* quests = Child(object, "QuestManager")->AddComponent<QuestManager>();
@@ -301,6 +303,7 @@ void BuildBattlePlace(int sceneIndex) {
         Prop("Pillar", engine::PrimitiveType::Cylinder, {(i % 2 == 0) ? -7.5f : 7.5f, 2.5f, z - 2.0f},
              {0.8f, 2.5f, 0.8f}, look.walls);
     }
+    BuildBattleGameplay(sceneIndex);
 }
 
 void RegisterScenes() {

@@ -1,6 +1,8 @@
 #include "game/services/TrackingManager.h"
 
 #include "engine/core/Time.h"
+#include "game/config/tables/ConfigBattle.h"
+#include "game/core/battle/Gameplay.h"
 #include "game/core/hub/KvSystem.h"
 
 namespace holdout {
@@ -20,6 +22,15 @@ void TrackingManager::StopTracking(StopTrackingReason reason) {
         stopped = true;
         records.push_back("stop " + std::to_string(static_cast<int>(reason)));
     }
+}
+
+void TrackingManager::StartMission() {
+    const BattleConfig* battle = Gameplay::IsInstanceValid() ? Gameplay::instance()->GetBattleConfig() : nullptr;
+    records.push_back("mission start " + std::to_string(battle ? battle->battleInfoID : 0));
+}
+
+void TrackingManager::EndMission(BattleResult result) {
+    records.push_back("mission end " + std::to_string(static_cast<int>(result)));
 }
 
 void TrackingManager::EndSceneLoading() {

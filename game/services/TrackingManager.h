@@ -18,6 +18,8 @@ enum class StopTrackingReason {
     FAIL_TO_DECRYPT_PAYMONEY = 6,
 };
 
+enum class BattleResult { WON = 0, LOST = 1, CANCELLED = 2 };
+
 class TrackingManager : public engine::Behaviour {
 public:
     void StartSceneLoading();
@@ -26,6 +28,9 @@ public:
     void SetUserId(const std::string& userId);
     // Asks that this player be no longer tracked.
     void StopTracking(StopTrackingReason reason);
+    // A battle of the running battle scene begins, and how it ended.
+    void StartMission();
+    void EndMission(BattleResult result);
 
     // What was recorded, oldest first.
     std::vector<std::string> records;

@@ -117,10 +117,10 @@ TEST_F(HubTest, LoadingTheMapGoesThroughTheLoadingScreenAndTheTransitionAndEndsO
 
 TEST_F(HubTest, ABattleEnteredFromItsLoadingStopsTimeUntilTheBattleBegins) {
     GoToMap();
-    hub->curMissionSelect = 0;
+    hub->curMissionSelect = 1;
     hub->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
     ASSERT_TRUE(ReachState(GameState::GAME_STATE_ACTION_PHRASE));
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 2) << "a mission without a battle record plays in Hospital";
+    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 2) << "the first mission plays in Hospital";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FALSE(hub->isGameStarted);
     Frames(30);

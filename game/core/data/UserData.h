@@ -32,6 +32,10 @@ struct MisssionInfo {
     // The map position; also the mission's key in the map of missions.
     uint8_t idPosition = 0;
 
+    // The mission of a battle, at the battle's position (0 without a record), with icon 0.
+    static MisssionInfo ForBattle(int32_t battleInfoID);
+    // The three values, the position then checked against the battle's record.
+    static MisssionInfo Make(int32_t battleInfoID, uint8_t iconID, uint8_t idPosition);
     // Takes the position from the battle's record when that names another one.
     void RecheckID();
 

@@ -1,5 +1,6 @@
 #pragma once
-// General limits and resource paths of the game, and the layer masks that casts test against.
+// General limits and resource paths of the game, the starter pack's values, and the layer masks
+// that casts test against.
 
 #include <cstdint>
 
@@ -15,6 +16,20 @@ public:
     static constexpr int MIN_IDMISSION_DAILY_BONUS = 1000;
     static constexpr int MAX_IDMISSION_DAILY_BONUS = 1009;
     static constexpr int MAX_ZOMBIE = 15;
+    // The notice when the chosen mission has no battle that can be played.
+    static constexpr const char* MISSION_UNPLAYABLE_NOTICE = "This mission cannot be played.";
+};
+
+// The starter pack's offer.
+class GfPConst {
+public:
+    // Shown on the offer's dialog with " Gold" after it.
+    static constexpr int extraGold = 200;
+    // Rounds that come with the pack's weapon.
+    static constexpr int numOfBullet = 1000;
+    static constexpr int playTimeToShow = 2;
+    // How long the offer stays open after it is first shown, in 100-ns ticks: 2 hours.
+    static constexpr int64_t timeShowing = 72'000'000'000;
 };
 
 // One bit per layer of KvLayer.

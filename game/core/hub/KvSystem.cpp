@@ -17,9 +17,12 @@
 #include "engine/resources/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/config/framework/ConfigManager.h"
+#include "game/config/tables/ConfigPosition.h"
 #include "game/core/framework/KvUtil.h"
+#include "game/core/hub/KvDefine.h"
 #include "game/core/hub/SceneManager.h"
 #include "game/effects/KvEnvironment.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/animation/AnimationLoader.h"
 #include "game/progression/cloud/AutoDetectCountry.h"
 #include "game/progression/cloud/DeviceInfo.h"
@@ -27,6 +30,7 @@
 #include "game/progression/cloud/ServerConfigManager.h"
 #include "game/services/GPGSManager.h"
 #include "game/services/TrackingManager.h"
+#include "game/ui/battle/MainUIEvent.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
 #include "game/ui/framework/LocalizedLabel.h"
@@ -234,15 +238,40 @@ void KvSystem::EnterCheckSavegame() {
 }
 
 void KvSystem::EnterLoadingScene() {
-    // A mission with no battle record behind it is played in the first battle place.
-    if (curMissionSelect == 0) {
-        LoadSceneWithLoading(SceneID::Hospital);
+    const MisssionInfo mission = GetCurMissionSelect();
+    std::string reason;
+    if (const std::optional<SceneID> scene = BattleSceneOfMission(mission, reason)) {
+        LoadSceneWithLoading(*scene);
         return;
     }
-    const int scene = BattleSceneOfMission(curMissionSelect);
-    if (IsBattleSceneIndex(scene)) {
-        LoadSceneWithLoading(static_cast<SceneID>(scene));
+    // Nothing is loaded: the player is told and stays on the map rather than in a loading
+    // that never ends.
+    Log::Error("Mission " + std::to_string(mission.battleInfoID) + " cannot be played: " + reason +
+               "; back to the map");
+    ShowNotify(KvDefine::MISSION_UNPLAYABLE_NOTICE);
+    SwitchState(curSceneID == SceneID::Map ? GameState::GAME_STATE_MAP : GameState::GAME_STATE_LOADING_MAP);
+}
+
+std::optional<SceneID> KvSystem::BattleSceneOfMission(const MisssionInfo& mission, std::string& reason) {
+    // A mission without a battle behind it plays in the first battle place.
+    if (mission.battleInfoID == 0) {
+        return SceneID::Hospital;
     }
+    if (!GetConfigByID(mission.battleInfoID)) {
+        reason = "battle " + std::to_string(mission.battleInfoID) + " has no record";
+        return std::nullopt;
+    }
+    const ConfigPosition* positions = ConfigManager::instance().configPosition.get();
+    const PositionConfig* position = positions ? positions->GetConfigByID(mission.idPosition) : nullptr;
+    if (!position) {
+        reason = "position " + std::to_string(mission.idPosition) + " has no record";
+        return std::nullopt;
+    }
+    if (!IsBattleSceneIndex(position->idScene)) {
+        reason = "scene " + std::to_string(position->idScene) + " is not a battle place";
+        return std::nullopt;
+    }
+    return static_cast<SceneID>(position->idScene);
 }
 
 void KvSystem::EnterFastLogin() {
@@ -285,7 +314,12 @@ void KvSystem::ResumeGame() {
     }
 }
 
-void KvSystem::SetIsWin(bool value) { isWin = value; }
+void KvSystem::SetIsWin(bool value) {
+    isWin = value;
+    if (value) {
+        MainUIEvent::instance()->SetLastHit();
+    }
+}
 
 void KvSystem::SetZombieQuality(ZombieQuality value) {
     _zombieQuality = value;
@@ -303,6 +337,11 @@ void KvSystem::Init() {
     if (haveExplorer) {
         explorerPrefab = engine::Templates::LoadTemplate("Prefab/Zombie/Explorer");
     }
+    if (!zombilePool) {
+        const engine::GameObject* system = engine::GameObject::Find("KvSystem");
+        const engine::Transform* child = system ? system->transform().Find("ZombiePoolManager") : nullptr;
+        zombilePool = child ? child->gameObject().GetComponent<ZombiePoolManager>() : nullptr;
+    }
     if ((!havePlayer || !haveExplorer) && !reportedMissingTemplates) {
         reportedMissingTemplates = true;
         Log::Info("The battle has no player or explorer template yet; the battle starts without them");
@@ -313,8 +352,6 @@ void KvSystem::Init() {
         gui->Show(screen);
     }
 }
-
-int KvSystem::BattleSceneOfMission(int missionId) const { return 0; }
 
 int KvSystem::TutorialEndStep() const { return 1; }
 

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "game/core/data/UserData.h"
 #include "game/core/framework/SingletonMono.h"
 #include "game/core/hub/GameTypes.h"
+#include "game/enemies/ZombieModel.h"
 
 namespace engine {
 class Pool;
@@ -30,6 +33,7 @@ class GPGSManager;
 class TrackingManager;
 class AnimationLoader;
 class QuestManager;
+class KvAchievementManager;
 struct BattleConfig;
 
 class KvSystem : public SingletonMono<KvSystem> {
@@ -128,14 +132,36 @@ public:
     int langUseByCountry() const { return userData.langUse; }
     void SetLangUseByCountry(int value) { userData.langUse = value; }
 
-    // Until the armour, inventory and mission issues land these do the least their callers
-    // rely on (KvSystemArmor.cpp, KvSystemInventory.cpp, KvSystemMission.cpp).
+    // Until the armour and inventory issues land these do the least their callers rely on
+    // (KvSystemArmor.cpp, KvSystemInventory.cpp).
     // Grants the first armour when none is owned and the level allows it.
     void AddArmor();
     // Unlocks for sale every weapon whose unlock level the player has reached.
     void AutoUnlockInventory();
-    // The battle with that id, or none.
+
+    // Mission selection (KvSystemMission.cpp).
+    // The battle with that id, listed or endless, or none; kept in a small cache that is
+    // emptied whenever it is found holding more than 10, ids without a battle included.
     const BattleConfig* GetConfigByID(int battleInfoID);
+    // The mission chosen on the map, made from curMissionSelect.
+    MisssionInfo GetCurMissionSelect();
+    // A battle row of type "B" or with a boss, looked up in the battle table itself.
+    bool IsBossMission(const MisssionInfo& mission) const;
+    bool IsBossMissionCur() { return IsBossMission(GetCurMissionSelect()); }
+    // The player's current mission in the stored settings, 1 before any is stored.
+    int CurMis() const;
+    void SetCurMis(int value);
+    // The battle of the first-play tutorial, from the missions on the map.
+    int GetIDBattleTutorial();
+    // Seconds before a zombie shows up when it enters in that way, with up to a second of chance.
+    float TimePlayZombieAppear(AppearanceType type) const;
+
+    // Clock texts of a number of seconds (KvSystemMission.cpp): whole minutes, seconds within
+    // the minute and hundredths within the second, each cut toward zero; and the three joined.
+    static std::string ParseMinute(float second);
+    static std::string ParseSecond(float second);
+    static std::string ParseMilisecond(float second);
+    static std::string ParseToMSMS(float second);
 
     // Lifecycle.
     void Awake() override;
@@ -175,6 +201,7 @@ public:
     std::unique_ptr<GPGSManager> gPGSManager;
     engine::Ref<TrackingManager> trackingManager;
     engine::Ref<QuestManager> questManager;
+    engine::Ref<KvAchievementManager> achievementManager;
     UserData userData;
     std::unique_ptr<AnimationLoader> animLoader;
 
@@ -218,7 +245,9 @@ public:
 
     // Counters kept on the hub.
     bool isMaxRank = false;
+    // The battleInfoID of the mission chosen on the map; 0 when none.
     int curMissionSelect = 0;
+    std::map<int, const BattleConfig*> dicBattleConfig;
     int64_t playingTimeInMin = 0;
     float realTimeStartPlayingGame = 0.0f;
     int playingTimeInDay = 0;
@@ -268,8 +297,8 @@ public:
 
 private:
     bool BackKeyPass();
-    // The battle scene that a mission's position names; 0 when it names none.
-    int BattleSceneOfMission(int missionId) const;
+    // The battle scene of the selected mission; none, with the reason, when it cannot be played.
+    std::optional<SceneID> BattleSceneOfMission(const MisssionInfo& mission, std::string& reason);
     // The tutorial is done when the player's step reaches this.
     int TutorialEndStep() const;
     void EnterState(GameState state);

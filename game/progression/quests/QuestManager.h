@@ -17,6 +17,10 @@ public:
     void Counter(QuestType type, int32_t idObject = -1, int32_t counter = 1) {
         counted.push_back({type, idObject, counter});
     }
+    // A new battle: the per-battle quest counters start again.
+    void ResetQuestBattle() { ++battlesReset; }
+    // One more battle in which every one-time offer was shown.
+    void ProcessOneTimeOffer() { ++oneTimeOffersProcessed; }
 
     struct Count {
         QuestType type;
@@ -26,6 +30,8 @@ public:
     };
     // What was reported, oldest first.
     std::vector<Count> counted;
+    int battlesReset = 0;
+    int oneTimeOffersProcessed = 0;
 };
 
 }  // namespace holdout

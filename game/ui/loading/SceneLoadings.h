@@ -33,14 +33,35 @@ protected:
 class MapLoading : public SceneLoading {
 public:
     explicit MapLoading(LoadingManager* owner) : SceneLoading(owner, SceneID::Map, 99) {}
+    // First the zombies of the battle left behind go.
+    void Update(int step) override;
+
+    static constexpr int kZombiePoolClearStep = 1;
 
 protected:
     void RequestNextState() override;
 };
 
-class BattleLoading : public SceneLoading {
+// The work of a battle load once its scene is there: the battle is prepared, its zombie
+// templates loaded, its slots filled and its first wave set off.
+class BattleSceneLoading : public SceneLoading {
+public:
+    BattleSceneLoading(LoadingManager* owner, SceneID place) : SceneLoading(owner, place, 99) {}
+    void Update(int step) override;
+
+    static constexpr int kClearFlagsStep = 1;
+    static constexpr int kInitBattleDataStep = 60;
+    static constexpr int kInitZombieWavesStep = 61;
+    static constexpr int kClearZombiePrefabsStep = 71;
+    static constexpr int kLoadZombiePrefabsStep = 90;
+    static constexpr int kStartInitBattleStep = 91;
+    static constexpr int kShowGuiCooldownStep = 92;
+};
+
+class BattleLoading : public BattleSceneLoading {
 public:
     BattleLoading(LoadingManager* owner, SceneID place);
+    ~BattleLoading() override;
     bool IsBattleLoading() const override { return true; }
     // The loaded battle begins: time runs again.
     void OnLoadedBattle();
@@ -49,7 +70,7 @@ protected:
     void RequestNextState() override;
 };
 
-class FastLoginLoading : public SceneLoading {
+class FastLoginLoading : public BattleSceneLoading {
 public:
     FastLoginLoading(LoadingManager* owner, SceneID place);
     ~FastLoginLoading() override;

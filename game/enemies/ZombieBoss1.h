@@ -1,0 +1,16 @@
+#pragma once
+// The stone-throwing boss, Rocky.
+
+#include <vector>
+
+#include "game/enemies/ZombieWalkingBase.h"
+
+namespace holdout {
+
+class ZombieBoss1 : public ZombieWalkingBase {
+public:
+    // The stones it throws; none until the boss's attacks exist.
+    std::vector<engine::Ref<engine::GameObject>> stones;
+};
+
+}  // namespace holdout

@@ -1,0 +1,16 @@
+#pragma once
+// The zombie that crawls along the ceiling on one of the scene's crawl routes.
+
+#include "game/enemies/ZombieBase.h"
+
+namespace holdout {
+
+class ZombieCrawlCeiling : public ZombieBase {
+public:
+    // Takes the route that starts at that spawn point.
+    void SetRoute(int spawnPointIndex) { routeIndex = spawnPointIndex; }
+
+    int routeIndex = 0;
+};
+
+}  // namespace holdout

@@ -1,0 +1,16 @@
+#pragma once
+// The flyer, on one of the scene's fly routes.
+
+#include "game/enemies/ZombieBase.h"
+
+namespace holdout {
+
+class ZombieDesmodus : public ZombieBase {
+public:
+    // Takes the route that starts at that spawn point.
+    void SetRoute(int spawnPointIndex) { routeIndex = spawnPointIndex; }
+
+    int routeIndex = 0;
+};
+
+}  // namespace holdout

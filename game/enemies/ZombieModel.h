@@ -1,0 +1,61 @@
+#pragma once
+// The zombie kinds and the small enumerations that the battle flow hands to a zombie.
+
+#include <cstdint>
+
+namespace holdout {
+
+// The kind of a zombie, also the template slot of the zombie pool. Rocky and Troll are the bosses.
+enum class ZombieModel : int32_t {
+    None = 0,
+    Homeless = 1,
+    FatDaddy = 2,
+    FatMommy = 3,
+    Thief = 4,
+    Plumber = 5,
+    CrawlCeiling = 6,
+    FlyHead = 7,
+    Nurse = 8,
+    Rocky = 9,
+    Devil = 10,
+    HomelessJump = 11,
+    HomelessFastAppear = 12,
+    Dog = 13,
+    Machinist = 14,
+    Desmodus = 15,
+    Venom = 16,
+    Policeman = 17,
+    Boomer = 18,
+    Troll = 19,
+    Toad = 20,
+    Count = 21,
+};
+
+// How a zombie enters the scene at its spawn point.
+enum class AppearanceType : int32_t {
+    Normal = 0,
+    ClimbUp = 1,
+    Falldown = 2,
+    JumpLeft = 3,
+    JumpRight = 4,
+    CreepOutTop = 5,
+    CreepOutButtom = 6,
+    CreepOutLeft = 7,
+    CreepOutRight = 8,
+    ClimbUpRightLeft = 9,
+    FalldownLeft = 10,
+};
+
+// Body-part bits; the members the battle flow names. The hit volumes bring the rest.
+enum class ZombiePart : int32_t {
+    None = 0,
+    Head = 1,
+    BodyUpper = 2,
+    BodyBelow = 4,
+};
+
+enum class AnimSkill : int32_t { None = 0 };
+
+enum class AnimStrength : int32_t { Normal = 0 };
+
+}  // namespace holdout

@@ -1,0 +1,14 @@
+#pragma once
+// The charging troll boss, which calls its servants in groups.
+
+#include "game/enemies/ZombieBase.h"
+
+namespace holdout {
+
+class ZombieTroll : public ZombieBase {
+public:
+    // Its howl: the battle replaces the servants in the scene with the next group.
+    void CallServants();
+};
+
+}  // namespace holdout

@@ -1,0 +1,15 @@
+#pragma once
+// The kinds that walk to the player from a point of their spawn area (the walker, the venom
+// spitter, the stone-throwing boss, the toad, the boomer and the dog).
+
+#include "game/enemies/ZombieBase.h"
+
+namespace holdout {
+
+class ZombieWalkingBase : public ZombieBase {
+public:
+    // A started walker appears where it was asked to.
+    bool StartAction(AppearanceType appType, const engine::Vector3& pos) override;
+};
+
+}  // namespace holdout
