@@ -36,7 +36,7 @@ inline const char* kWeaponHeader =
 // A weapon row with the given id, unlock level and default mark.
 inline std::string WeaponRow(int id, int levelUnlock, int isDefault) {
     return std::to_string(id) + "\t1\t" + std::to_string(levelUnlock) + "\tgun_" + std::to_string(id) +
-           "\t10\t10\t10\t100\t2\t0\t" + std::to_string(isDefault) + "\t1\t0\t2";
+           "\t10\t10\t10\t100\t2\t70\t" + std::to_string(isDefault) + "\t1\t150\t2";
 }
 
 class HubStartTest : public enginetest::EngineTest {

@@ -32,9 +32,19 @@ struct StepDistance {
     }
 };
 
+// Indexed by id. No slot of the registry holds this table and nothing loads it: its rows are
+// not shipped.
 class ConfigStepDistance : public GConfigDataTable<StepDistance> {
 public:
     ConfigStepDistance() : GConfigDataTable("ConfigStepDistance") {}
+
+    const StepDistance* GetStepDistance(int32_t id) const;
+    const StepDistance* GetStepDistancebyTypes(int32_t zombieType, int32_t animType, int32_t speedType) const;
+    // Distance per second of the step cycle; 0 without a row or with a cycle of no time.
+    float GetSpeed(int32_t zombieType, int32_t animType, int32_t speedType) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

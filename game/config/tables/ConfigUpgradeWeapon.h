@@ -2,10 +2,15 @@
 // The balance of each weapon at each upgrade level.
 
 #include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
+#include "game/config/tables/GunType.h"
 
 namespace holdout {
 
@@ -26,6 +31,12 @@ struct EnumNames<eTypeTarget> {
         {"FourUp", eTypeTarget::FourUp}, {"FourUpRight", eTypeTarget::FourUpRight},
         {"Eight", eTypeTarget::Eight},   {"Nine", eTypeTarget::Nine},
     };
+};
+
+// One stage of a weapon's overheat: up to this heat the weapon deals this share of its damage.
+struct OverheatStage {
+    int32_t heatLimitPercent = 0;
+    int32_t damagePercent = 0;
 };
 
 struct UpgradeWeaponRecord {
@@ -66,6 +77,16 @@ struct UpgradeWeaponRecord {
     uint32_t GiaSuaSungOH100 = 0;  // price to cool it at once from 100 %
     int32_t ThoiGianNguoiOH100 = 0;  // seconds to cool from 100 % to 0 %
     std::string DamageDesOH;  // heat stages "limit:damage percent;..."
+
+    GunType GetGunType() const { return static_cast<GunType>(gunType); }
+    // The stages of DamageDesOH in table order. An empty, incomplete or non-decimal entry
+    // throws engine::FormatError.
+    std::vector<OverheatStage> OverheatStages() const;
+    // The overheat rules divide by both counts; a row without them never heats.
+    bool HasOverheat() const { return SoLuongDanTangOH100 > 0 && ThoiGianNguoiOH100 > 0; }
+    // Seconds the crosshair takes to close from its widest spread: 100 / alphaDownRadius, or 0
+    // (closes at once) when the row has no rate.
+    float SpreadRecoverySeconds() const { return alphaDownRadius > 0 ? 100.0f / alphaDownRadius : 0.0f; }
 
     static constexpr auto Columns() {
         using R = UpgradeWeaponRecord;
@@ -111,9 +132,42 @@ struct UpgradeWeaponRecord {
     }
 };
 
+struct UpgradeWeaponLoopInfiRecord;
+
+// Upgrade levels have no upper limit: a level that is not listed is derived from the weapon's
+// highest listed level and its extension row (the ConfigUpgradeWeaponLoopInfi table of the
+// registry). Rows are gathered per weapon and derived rows computed on first use, then kept
+// for the rest of the run.
 class ConfigUpgradeWeapon : public GConfigDataTable<UpgradeWeaponRecord> {
 public:
+    static constexpr int32_t kNoLevelCap = std::numeric_limits<int32_t>::max();
+
     ConfigUpgradeWeapon() : GConfigDataTable("ConfigUpgradeItem") {}
+
+    // The row of a weapon at a level, listed or derived. Null when idItem is below 1, when the
+    // weapon has no rows at all, or when an unlisted level is asked of a weapon without an
+    // extension row.
+    const UpgradeWeaponRecord* GetConfigByIdLevel(int32_t idItem, int32_t level);
+    // The weapon's highest listed level; 0 when it has no rows.
+    int32_t GetMaxLevelByIdConfig(int32_t idItem);
+    int32_t GetConfigLevelMaxById(int32_t idItem) const { return kNoLevelCap; }
+
+protected:
+    // Forgets the rows gathered so far and logs rows whose divisors or overheat stages the
+    // weapon rules cannot use.
+    void OnDataLoaded() override;
+
+private:
+    using LevelRows = std::map<int32_t, const UpgradeWeaponRecord*>;
+
+    LevelRows& RowsOf(int32_t idItem);
+    static std::unique_ptr<UpgradeWeaponRecord> Derive(const UpgradeWeaponRecord& base,
+                                                       const UpgradeWeaponLoopInfiRecord& step, int32_t level);
+
+    std::map<int32_t, LevelRows> dicIDItemLevelConfig;
+    std::map<int32_t, int32_t> maxLevelById;
+    // Owners of the derived rows; kept when the table reloads, so a row once handed out stays valid.
+    std::vector<std::unique_ptr<UpgradeWeaponRecord>> derivedRows;
 };
 
 }  // namespace holdout

@@ -36,9 +36,15 @@ struct UpgradeWeaponLoopInfiRecord {
     }
 };
 
+// Indexed by idItem.
 class ConfigUpgradeWeaponLoopInfi : public GConfigDataTable<UpgradeWeaponLoopInfiRecord> {
 public:
     ConfigUpgradeWeaponLoopInfi() : GConfigDataTable("ConfigUpgradeWeaponLoopInfi") {}
+
+    const UpgradeWeaponLoopInfiRecord* GetConfigByID(uint8_t idItem) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

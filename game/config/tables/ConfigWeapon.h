@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -46,9 +48,30 @@ struct ItemConfig {
     }
 };
 
+// Indexed by idItem and by picName.
 class ConfigWeapon : public GConfigDataTable<ItemConfig> {
 public:
     ConfigWeapon() : GConfigDataTable("ConfigItem") {}
+
+    // The table's own rows, in file order.
+    const RecordList& GetAllConfig() const { return records(); }
+    // The starting kit: the rows whose isDefault is not 0, in file order.
+    std::vector<const ItemConfig*> GetAllConfigDefault() const;
+    // The first row of the id in file order, or null.
+    const ItemConfig* GetConfigByID(int32_t idItem) const;
+    const ItemConfig* GetConfigByName(std::string_view name) const;
+    // The largest levelUnlock; 0 for an empty table.
+    int GetMaxLevelUnlock() const;
+    // The weapon to recommend for the player's next level: the first row unlocked at level + 1,
+    // searching upwards through levels that unlock nothing and, past the top, asking for the
+    // top level's weapon. An empty text and id 0 when there is none.
+    std::string GetNextNameGunpicGunRecommend(int level, int& idGunRecommend) const;
+    // The first row unlocked at exactly level + 1, without searching; an empty text and id 0
+    // when there is none.
+    std::string GetNextNameGunpicGunUnlock(int level, int& idGunRecommend) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout

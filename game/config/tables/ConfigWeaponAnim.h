@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -130,9 +131,17 @@ struct GunConfigRecord {
     }
 };
 
+// Indexed by id. Loading fills every row's poses from its columns.
 class ConfigWeaponAnim : public GConfigDataTable<GunConfigRecord> {
 public:
     ConfigWeaponAnim() : GConfigDataTable("GunConfig") {}
+
+    const GunConfigRecord* GetConfigGunByID(int32_t ID) const;
+    // A new list of all rows in file order.
+    std::vector<const GunConfigRecord*> GetListRecord() const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout
