@@ -2,8 +2,11 @@
 // The skill tree of the special abilities: one row per node and level.
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "game/config/framework/GConfigDataTable.h"
 
@@ -46,9 +49,38 @@ struct SkillSpAbConfig {
     }
 };
 
+// Indexed by skillId. The abilities do not read single rows: their strength is the sum of a
+// branch's rows (SumBranch), whatever the player has reached, so the rows are authored as
+// the total strength of each ability.
 class ConfigSkillSpAb : public GConfigDataTable<SkillSpAbConfig> {
 public:
     ConfigSkillSpAb() : GConfigDataTable("ConfigSkillSpAb") {}
+
+    // The row of a node ("tree_branch_leaf") and level, or null. A key that the node map does
+    // not know rebuilds the map first.
+    const SkillSpAbConfig* GetFireSpAb(std::string_view key, int level);
+    const SkillSpAbConfig* GetFireSpAb(int tree, int branch, int leaf, int level);
+    // Files every row under its node key and level; a later row of the same node and level wins.
+    void FillData();
+    // "key:level;" for every starting row (isDefault 1), in file order.
+    std::string GetSpAbDefaultData() const;
+    // A new list of the rows of level 1, in file order.
+    std::vector<const SkillSpAbConfig*> GetSpAbDefaultGraph() const;
+
+    // The total of a branch: branch 0 sums every row, any other branch the rows of tree 1 with
+    // that branch. Only the numbers of AddConfig are summed; every other field is 0.
+    SkillSpAbConfig SumBranch(int branch) const;
+    // Adds the row's numbers into the total, each in its field's own width: a byte sum past
+    // 255 wraps, as do the wider ones past their range.
+    static void AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row);
+
+    static std::string NodeKey(int tree, int branch, int leaf);
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    std::map<std::string, std::map<int, const SkillSpAbConfig*>, std::less<>> dicData;
 };
 
 }  // namespace holdout

@@ -37,9 +37,21 @@ struct SkillSpAbEffConfig {
     }
 };
 
+// Indexed by Type.
 class ConfigSkillSpAbEff : public GConfigDataTable<SkillSpAbEffConfig> {
 public:
     ConfigSkillSpAbEff() : GConfigDataTable("ConfigSkillSpAbEff") {}
+
+    const RecordList& GetAllConfig() const { return records(); }
+    const SkillSpAbEffConfig* GetSkillSpAbEff(uint8_t type) const;
+    // The resource path of a stage (1 to 6) of an ability kind; empty for a kind without a row,
+    // a stage outside 1 to 6 or a stage without a name.
+    std::string GetSkillSpAbEff(int skillType, int step) const;
+    // The stage's name, empty when it has none or the stage is outside 1 to 6.
+    static const std::string& StepName(const SkillSpAbEffConfig& row, int step);
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout
