@@ -2,12 +2,15 @@
 // The armours, one row each.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 
 #include "game/config/framework/GConfigDataTable.h"
 
 namespace holdout {
+
+struct ConfigUpgradeArmorRecord;
 
 struct ConfigPlayerArmorRecord {
     int32_t ID = 0;
@@ -17,6 +20,15 @@ struct ConfigPlayerArmorRecord {
     int32_t armor = 0;  // base armour points
     std::string image;
     int32_t treeUpgrade = 0;
+
+    // The upgrade row of a level from the registry's armour upgrade table, or null.
+    const ConfigUpgradeArmorRecord* GetInfoUpgradeArmor(int32_t level) const { return GetConfig(level); }
+    // Full armour points at a level: the base points and the level's valueArmor (the base
+    // alone when the level has no upgrade row).
+    int32_t GetTotalArmor(int32_t level) const;
+    int32_t GetMaxLevelUpgrade() const { return std::numeric_limits<int32_t>::max(); }
+    // Nothing to prepare; the table calls it for every row after loading.
+    void ParseData() {}
 
     static constexpr auto Columns() {
         using R = ConfigPlayerArmorRecord;
@@ -30,11 +42,21 @@ struct ConfigPlayerArmorRecord {
             Column("treeUpgrade", &R::treeUpgrade),
         };
     }
+
+private:
+    const ConfigUpgradeArmorRecord* GetConfig(int32_t curentlevel) const;
 };
 
+// Indexed by ID.
 class ConfigPlayerArmor : public GConfigDataTable<ConfigPlayerArmorRecord> {
 public:
     ConfigPlayerArmor() : GConfigDataTable("ConfigPlayerArmor") {}
+
+    const RecordList& GetAllConfigRecord() const { return records(); }
+    const ConfigPlayerArmorRecord* GetConfigPlayerRecordByID(int32_t ID) const;
+
+protected:
+    void OnDataLoaded() override;
 };
 
 }  // namespace holdout
