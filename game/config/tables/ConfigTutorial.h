@@ -46,9 +46,28 @@ struct TutorialConfig {
     }
 };
 
+// Indexed by idControl and by step. The row count sets the tutorial's end: a player whose
+// step has reached GetEndTuto has finished it (and only then may a first play save).
 class ConfigTutorial : public GConfigDataTable<TutorialConfig> {
 public:
     ConfigTutorial() : GConfigDataTable("ConfigTutorial") {}
+
+    const RecordList& GetAllConfig() const { return records(); }
+    // The first row of that step or control, or null. The tutorial writes a row's delay once
+    // it has waited, so rows are handed out writable.
+    TutorialConfig* GetConfigByStep(uint8_t step) const;
+    TutorialConfig* GetConfigByIdControl(uint8_t idControl) const;
+    // The step after the last: the number of rows + 1.
+    int GetEndTuto() const { return count() + 1; }
+    // The step of the first row whose des holds "EndPhaseONE", remembered once found (a step
+    // of 0 is never remembered); GetEndTuto when no row has it.
+    int GetEndTutoPhaseONE();
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    int stepEndPhase1 = 0;
 };
 
 }  // namespace holdout
