@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/config/framework/ConfigManager.h"
+#include "game/config/tables/ConfigTutorial.h"
 #include "game/content/Scenes.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/hub/KvSystem.h"
@@ -177,6 +179,17 @@ TEST_F(HubTest, RestartDestroysEverythingAtTheFrameEndAndLoadsTheFirstSceneAnew)
     KvSystem::instance()->SwitchState(GameState::GAME_STATE_LOADING_MAP);
     EXPECT_TRUE(ReachState(GameState::GAME_STATE_MAP));
     EXPECT_TRUE(RunUntil([] { return !TransitionManager::Instance()->isBusy(); }));
+}
+
+TEST_F(HubTest, AFreshPlayersTutorialRunsUntilItsStepPassesTheLastTutorialRow) {
+    EXPECT_EQ(hub->userData.tutorialStep, 1);
+    EXPECT_FALSE(hub->IsTutorialFinished());
+    const int end = ConfigManager::instance().configTutorial->GetEndTuto();
+    EXPECT_GT(end, 1);
+    hub->userData.tutorialStep = end - 1;
+    EXPECT_FALSE(hub->IsTutorialFinished());
+    hub->userData.tutorialStep = end;
+    EXPECT_TRUE(hub->IsTutorialFinished());
 }
 
 TEST_F(HubTest, PauseAndResumeLeaveTimeAloneWithoutAGame) {

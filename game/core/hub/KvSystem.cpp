@@ -18,6 +18,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigPosition.h"
+#include "game/config/tables/ConfigTutorial.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/hub/KvDefine.h"
 #include "game/core/hub/SceneManager.h"
@@ -353,7 +354,13 @@ void KvSystem::Init() {
     }
 }
 
-int KvSystem::TutorialEndStep() const { return 1; }
+int KvSystem::TutorialEndStep() const {
+    ConfigManager& registry = ConfigManager::instance();
+    if (!registry.configTutorial) {
+        registry.Init();
+    }
+    return registry.configTutorial->GetEndTuto();
+}
 
 engine::RoutineHandle KvSystem::StartRoutine_Temp(engine::Routine routine) { return StartRoutine(std::move(routine)); }
 
