@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
+#include "HubStartFixture.h"
 #include "TableText.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigPlayerArmor.h"
@@ -108,6 +109,47 @@ TEST_F(ArmourTablesTest, AnArmoursTotalIsItsBasePlusItsLevelsUpgrade) {
 
     ConfigManager::instance().configUpgradeArmor.reset();
     EXPECT_EQ(vest->GetTotalArmor(3), 100) << "without upgrade rows the base alone";
+}
+
+// The hub's balances pay for upgrades.
+class ArmourPaymentTest : public holdout::testing::HubStartTest {
+protected:
+    void ProvideTables() override {
+        HubStartTest::ProvideTables();
+        holdout::testing::ProvideTable("Config/AllItem/ConfigUpgradeArmor",
+                              {kUpgradeHeader, "1\t1\t0\t20\t0\t500", "2\t1\t20\t20\t1\t30", "3\t1\t40\t20\t2\t10",
+                               "0\t1\t20\t0\t0\t100"});
+        holdout::testing::ProvideTable("Config/AllItem/ConfigPlayerArmor", {"ID\tname\tprice\tiTypePrice\tarmor\timage\ttreeUpgrade",
+                                                                   "1\tKevlar Vest\t0\t2\t100\tArmor_Kevlar\t1"});
+    }
+
+    const ConfigPlayerArmorRecord& Vest() {
+        ConfigManager::instance().Init();
+        return *ConfigManager::instance().configPlayerArmor->GetConfigPlayerRecordByID(1);
+    }
+};
+
+TEST_F(ArmourPaymentTest, AnUpgradeIsPayableOnlyInItsRowsCurrency) {
+    const ConfigPlayerArmorRecord& vest = Vest();
+    hub->SetGameMoney(499);
+    hub->SetPayMoney(30);
+    EXPECT_FALSE(vest.CanUpgrade(1)) << "500 cash";
+    hub->SetGameMoney(500);
+    EXPECT_TRUE(vest.CanUpgrade(1));
+    EXPECT_TRUE(vest.CanUpgrade(2)) << "30 gold";
+    hub->SetPayMoney(29);
+    EXPECT_FALSE(vest.CanUpgrade(2));
+    hub->SetPayMoney(1000);
+    hub->SetGameMoney(1000);
+    EXPECT_FALSE(vest.CanUpgrade(3)) << "a price type that names neither currency";
+    EXPECT_FALSE(vest.CanUpgrade(INT_MAX)) << "the last level";
+}
+
+TEST_F(ArmourPaymentTest, ARepairCostsTheRepairRateForEveryPointMissing) {
+    const ConfigPlayerArmorRecord& vest = Vest();
+    EXPECT_EQ(vest.GetTotalArmor(3), 140);
+    EXPECT_EQ(vest.GoldRepair(90, 3), 50 * 50);
+    EXPECT_EQ(vest.GoldRepair(140, 3), 0);
 }
 
 }  // namespace

@@ -26,7 +26,13 @@ struct ConfigPlayerArmorRecord {
     // Full armour points at a level: the base points and the level's valueArmor (the base
     // alone when the level has no upgrade row).
     int32_t GetTotalArmor(int32_t level) const;
+    // Cash to repair the armour from its points left to the full points of its level.
+    int32_t GoldRepair(int32_t currentDurability, int32_t level) const;
     int32_t GetMaxLevelUpgrade() const { return std::numeric_limits<int32_t>::max(); }
+    // Whether the player can pay the upgrade from this level: the row's price in gold
+    // (priceType 1) or cash (0); false for any other currency, at the last level, without a
+    // row or without the hub.
+    bool CanUpgrade(int32_t level) const;
     // Nothing to prepare; the table calls it for every row after loading.
     void ParseData() {}
 
