@@ -13,14 +13,12 @@
 #include "game/config/tables/ConfigWeapon.h"
 #include "game/config/tables/ConfigWeaponAnim.h"
 #include "game/config/tables/EquipmentType.h"
+#include "game/core/hub/KvDefine.h"
 
 namespace holdout {
 
 namespace {
 
-// The folders of the hat and shield models.
-constexpr const char* kHatFolder = "Prefab/Equipment/Hat/";
-constexpr const char* kShieldFolder = "Prefab/Equipment/Shield/";
 // Weapon clips load from this folder; "None" marks a clip the weapon does not have.
 constexpr const char* kClipFolder = "Guns/";
 constexpr const char* kNoClip = "None";
@@ -99,9 +97,9 @@ void AddEquipmentAndScreens(const ConfigManager& registry, Collector& out) {
         for (const std::unique_ptr<EquipmentItem>& row : registry.configEquipment->records()) {
             const auto type = static_cast<EquipmentType>(row->EquipmentType);
             if (type == EquipmentType::Hat) {
-                out.Add("hat model", kHatFolder + row->SourceName);
+                out.Add("hat model", KvDefine::Hat_Equip_Path + row->SourceName);
             } else if (type == EquipmentType::Shield) {
-                out.Add("shield model", kShieldFolder + row->SourceName);
+                out.Add("shield model", KvDefine::Shield_Equip_Path + row->SourceName);
             }
         }
     }
