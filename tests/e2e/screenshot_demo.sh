@@ -9,5 +9,6 @@ trap 'rm -rf "$dir"' EXIT
 signature=$(head -c 8 "$dir/out.png" | od -An -tx1 | tr -d ' \n')
 [ "$signature" = "89504e470d0a1a0a" ] || { echo "expected a PNG, got $signature"; exit 1; }
 # The header's width and height are the screen's.
-size=$(tail -c +17 "$dir/out.png" | head -c 8 | od -An -tu1 | tr -s ' ')
+# Read the bytes without a pipe that closes early: a writer cut off by head fails pipefail.
+size=$(od -An -tu1 -j 16 -N 8 "$dir/out.png" | tr -s ' ')
 [ "$size" = " 0 0 1 64 0 0 0 180" ] || { echo "expected 320x180, got$size"; exit 1; }
