@@ -27,6 +27,8 @@
 #include "game/config/tables/ConfigQuest.h"
 #include "game/config/tables/ConfigQuestType.h"
 #include "game/config/tables/ConfigResourceString.h"
+#include "game/config/tables/ConfigTutorial.h"
+#include "game/config/tables/ConfigWeapon.h"
 #include "game/core/hub/GameTypes.h"
 #include "game/core/hub/KvSystem.h"
 
@@ -208,11 +210,25 @@ TEST_F(TextTablesTest, EveryTextIdTheShippedTablesNameExistsInEveryLanguage) {
     CollectTextIds(*registry->configPosition, "ConfigPosition", ids, &PositionConfig::nameIDAtPos);
     CollectTextIds(*registry->configQuest, "ConfigQuest", ids, &QuestRecord::descId, &QuestRecord::idObjectName);
     CollectTextIds(*registry->configQuestType, "ConfigQuestType", ids, &QuestTypeRecord::questHintIDString);
+    CollectTextIds(*registry->configItem, "ConfigWeapon", ids, &ItemConfig::idName, &ItemConfig::idDes);
     ASSERT_GT(ids.size(), 100u);
     for (const auto& [id, table] : ids) {
         const ResourceStringConfig* row = registry->configResourceString->GetConfigByID(id);
         ASSERT_NE(row, nullptr) << "text " << id << " named by " << table;
         EXPECT_EQ(EmptyLanguages(*row), std::vector<int>{}) << "text " << id << " named by " << table;
+    }
+}
+
+// The guide's talk is typed out in the player's language, found by its English wording.
+TEST_F(TextTablesTest, EveryTutorialTipIsAStaticTextInEveryLanguage) {
+    ASSERT_GT(registry->configTutorial->count(), 0);
+    for (const TutorialConfig& step : *registry->configTutorial) {
+        if (step.stringTip.empty()) {
+            continue;
+        }
+        const ResourceStringConfig* row = registry->configLocalizeStatic->GetConfigByTextE(step.stringTip);
+        ASSERT_NE(row, nullptr) << "tutorial step " << int(step.step) << ": " << step.stringTip;
+        EXPECT_EQ(EmptyLanguages(*row), std::vector<int>{}) << step.stringTip;
     }
 }
 
