@@ -121,13 +121,17 @@ TEST_F(ShippedAchievementsTest, RowsAreWellFormedAndEveryCountedActionHasRisingT
         EXPECT_GT(row.skull, 0) << row.achievementId;
         EXPECT_GE(row.loop, 0) << row.achievementId;
     }
-    // Every kind of the player's actions that needs no particular weapon is counted.
+    // Every kind of the player's actions is counted, each gun's upgrades included. A gun never
+    // reaches a top level (the upgrade cap is the largest 32-bit number), so no row waits for one.
     const std::vector<int32_t> kinds = achievements.ListOfAchievementType();
     for (int kind = 1; kind <= 24; ++kind) {
-        if (kind != static_cast<int>(AchievementType::KillBossWithGun) &&
-            kind != static_cast<int>(AchievementType::UpgradeGunID)) {
+        if (kind != static_cast<int>(AchievementType::UpgradeGunID)) {
             EXPECT_NE(std::find(kinds.begin(), kinds.end(), kind), kinds.end()) << kind;
         }
+    }
+    EXPECT_EQ(std::find(kinds.begin(), kinds.end(), static_cast<int>(AchievementType::UpgradeGunID)), kinds.end());
+    for (const ItemConfig& weapon : *registry->configItem) {
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), 100 + weapon.idItem), kinds.end()) << weapon.idItem;
     }
     // Tiers of a kind ask for more and more.
     for (const int32_t kind : kinds) {
