@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/config/tables/ConfigBattle.h"
 #include "game/core/battle/Gameplay.h"
+#include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/core/hub/KvSystem.h"
 
 namespace holdout {
@@ -31,6 +32,10 @@ void TrackingManager::StartMission() {
 
 void TrackingManager::EndMission(BattleResult result) {
     records.push_back("mission end " + std::to_string(static_cast<int>(result)));
+}
+
+void TrackingManager::AmmoPurchased(const UpgradeWeaponRecord& row) {
+    records.push_back("ammo " + std::to_string(row.idItem) + " " + std::to_string(row.level));
 }
 
 void TrackingManager::EndSceneLoading() {

@@ -8,6 +8,8 @@
 
 namespace holdout {
 
+struct UpgradeWeaponRecord;
+
 enum class StopTrackingReason {
     BUY_OVER_TWO_100_PACKS = 0,
     BUY_100_AND_50_PACKS = 1,
@@ -31,6 +33,8 @@ public:
     // A battle of the running battle scene begins, and how it ended.
     void StartMission();
     void EndMission(BattleResult result);
+    // A magazine of ammunition bought at that level row.
+    void AmmoPurchased(const UpgradeWeaponRecord& row);
 
     // What was recorded, oldest first.
     std::vector<std::string> records;

@@ -12,6 +12,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "game/core/data/BoostItems.h"
 #include "game/core/data/UserData.h"
 #include "game/core/framework/SingletonMono.h"
 #include "game/core/hub/GameTypes.h"
@@ -35,6 +36,7 @@ class AnimationLoader;
 class QuestManager;
 class KvAchievementManager;
 struct BattleConfig;
+struct UpgradeWeaponRecord;
 
 class KvSystem : public SingletonMono<KvSystem> {
 public:
@@ -132,12 +134,9 @@ public:
     int langUseByCountry() const { return userData.langUse; }
     void SetLangUseByCountry(int value) { userData.langUse = value; }
 
-    // Until the armour and inventory issues land these do the least their callers rely on
-    // (KvSystemArmor.cpp, KvSystemInventory.cpp).
+    // Until the armour issue lands this does the least its callers rely on (KvSystemArmor.cpp).
     // Grants the first armour when none is owned and the level allows it.
     void AddArmor();
-    // Unlocks for sale every weapon whose unlock level the player has reached.
-    void AutoUnlockInventory();
 
     // Mission selection (KvSystemMission.cpp).
     // The battle with that id, listed or endless, or none; kept in a small cache that is
@@ -162,6 +161,44 @@ public:
     static std::string ParseSecond(float second);
     static std::string ParseMilisecond(float second);
     static std::string ParseToMSMS(float second);
+
+    // Weapons, ammunition, the two slots and the boosts (core/data/KvSystemInventory.cpp).
+    // A weapon is owned when the inventory has its id; the entry is its upgrade level.
+    void InventoryUpdate(int itemID, int level);
+    bool CheckHaveGun(int itemID) const;
+    // The owned level, or 1 when not owned, so an unowned weapon's prices come from level 1.
+    int GetLevelItem(int itemID) const;
+    // The level row of the weapon in that slot; none for an empty slot, an unknown or unowned
+    // weapon.
+    const UpgradeWeaponRecord* GetCurEquipedGun(int slot);
+    // Weapon 1 at level 1.
+    const UpgradeWeaponRecord* GetDefaultGun();
+    void EquipedItems(int slot, int itemID);
+    // Swaps the weapons of the two slots when both hold one.
+    void SwitchItemsEquiped();
+    // Reserve bullets outside the magazine; 0 when none are recorded.
+    int GetCurBulletGun(int itemID) const;
+    void AddBulletGun(int itemID, int bullets);
+    // Refills a magazine from the reserve and returns its new content; a weapon with no
+    // reserve entry gets 0 and nothing changes.
+    int ReloadAmmo(int bulletsInMagazine, int magazineSize, int itemID);
+    // Whether one magazine of reserve ammunition is affordable at the weapon's level.
+    bool CheckCanBuySomeBullet(int itemID);
+    // Buys one magazine: pays in the row's currency, or shows the notice when short.
+    void BuySomeBullet(int itemID);
+    // Once owned, the permanent boosts are neither added to nor used up.
+    void AddBoostItems(BoostItems kind, int amount);
+    // The shop's item ids 10 to 16 are the boost kinds 0 to 6; other ids add nothing.
+    void AddBoostItems(int itemID, int amount);
+    // False, changing nothing, when fewer than amount are owned.
+    bool SubBoostItems(BoostItems kind, int amount);
+    bool CheckHaveBoostItems(BoostItems kind) const;
+    // Unlocks one weapon for sale at the player's level; unlocking the sale weapon ends the sale.
+    void UnlockItemGun(int itemID);
+    // Unlocks for sale every weapon whose unlock level the player has reached.
+    void AutoUnlockInventory();
+    // The sale weapon, not owned, before its end; asking after the end ends the sale.
+    bool IsGunSale(int itemID);
 
     // Lifecycle.
     void Awake() override;

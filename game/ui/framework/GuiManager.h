@@ -37,6 +37,9 @@ public:
     bool IsShowing(const std::string& controller) const;
     // Opens the zombie viewer; with nothing to preview it reports back at once.
     void ShowZombieViewer();
+    // The notice that an ammunition purchase is not affordable; made on first use.
+    void ShowNotice() { Show(noticeControllerName); }
+    static constexpr const char* noticeControllerName = "noticeController";
     const std::vector<std::string>& shownInOrder() const { return shownOrder; }
 
     engine::Ref<ControlMap2D> bigMap;
