@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "game/core/data/BoostItems.h"
+#include "game/core/data/SaveEncoding.h"
 #include "game/core/data/UserData.h"
 #include "game/core/framework/SingletonMono.h"
 #include "game/core/hub/GameTypes.h"
@@ -199,6 +200,19 @@ public:
     void AutoUnlockInventory();
     // The sale weapon, not owned, before its end; asking after the end ends the sale.
     bool IsGunSale(int itemID);
+
+    // Missions on the map and redeemed gift codes (core/data/KvSystemProgress.cpp).
+    // Battle id 0 adds nothing; a mission replaces the one at its position.
+    void AddMissionToData(int battleInfoID, int iconID, int idPosition);
+    void RemoveMission(int idPosition);
+    // Marks a played bonus mission, to be taken off after it ends.
+    void RemoveAfterEndMission(int idPosition);
+    static void FillDataMissionToString(std::string& out, const SaveEncoding::MissionMap& missions);
+    static void FillDataMissionToDic(const std::string& compact, SaveEncoding::MissionMap& missions);
+    // Keeps the last hundred codes.
+    void AddUsedGiftCode(const std::string& code);
+    // Letter case counts.
+    bool CheckUsedGiftCode(const std::string& code) const;
 
     // Lifecycle.
     void Awake() override;
