@@ -213,6 +213,7 @@ void BuildHub() {
     auto* client = Child(object, "KvClient")->AddComponent<KvClient>();
     auto* quests = Child(object, "QuestManager")->AddComponent<QuestManager>();
     auto* hub = object->AddComponent<KvSystem>();
+    hub->isLoadData = true;
     hub->trackingManager = tracking;
     hub->questManager = quests;
     hub->client = client;

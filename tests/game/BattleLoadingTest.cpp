@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "game/config/framework/ConfigManager.h"
+#include "game/config/tables/ConfigTutorial.h"
 #include "game/progression/cloud/FastLogin.h"
 #include "game/ui/loading/LoadingManager.h"
 
@@ -14,6 +16,8 @@ class BattleLoadingTest : public BattleTest {
 protected:
     // From the map, the mission chosen and the loading run to the battle.
     void EnterBattle(int battleId) {
+        // A player past the tutorial, whose battle start saves the game without the first-play warning.
+        hub->userData.tutorialStep = ConfigManager::instance().configTutorial->GetEndTuto();
         if (hub->gameCurState != GameState::GAME_STATE_MAP) {
             GoToMap();
         }

@@ -495,13 +495,6 @@ void KvSystem::DoPreApplicationQuit() {
     engine::Application::Quit();
 }
 
-// The player's record is read and written by the save; until it exists the record stays as made.
-void KvSystem::SaveGame() {}
-
-void KvSystem::SaveGameLocal() {}
-
-bool KvSystem::LoadGameLocal() { return true; }
-
 engine::Routine KvSystem::DownloadText(std::string serverLink) { co_await engine::NextFrame(); }
 
 engine::Routine KvSystem::AutoShowPopup(float time) { co_await engine::NextFrame(); }

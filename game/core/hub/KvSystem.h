@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -214,6 +215,55 @@ public:
     // Letter case counts.
     bool CheckUsedGiftCode(const std::string& code) const;
 
+    // The local save (core/data/KvSystemSave.cpp), in the stored settings.
+    // Refused while a first play's tutorial is unfinished and before the start menu, with a
+    // warning; otherwise writes the local save and, once the record is in the cloud, uploads it.
+    void SaveGame();
+    // Writes every key and flushes; refused, writing nothing, after a failed load.
+    void SaveGameLocal();
+    // Reads every stored key over the record. A value that cannot be read has the stored
+    // progress copied aside into the data folder, the player told, and the record and the
+    // stored progress started afresh. False only when no copy could be kept: nothing then
+    // overwrites the damaged save in this run.
+    bool LoadGameLocal();
+    bool LoadGame() { return LoadGameLocal(); }
+    // Deletes every stored key of the player's progress, flushes, and puts the starting values
+    // back. The settings (sound, sensitivity, language, the automatic ammunition and the
+    // damage display) and the installation identifier stay, in the store and in the record.
+    void ClearDataLocal();
+    void ClearData() { ClearDataLocal(); }
+    // The stored settings keys of the player's progress, in the order the save writes them,
+    // then the ones that other steps or earlier versions wrote.
+    static const std::vector<std::string_view>& ProgressKeys();
+
+    // Each stores the whole text under the key in one write.
+    static void SaveDictionaryIntInt(std::string_view key, const SaveEncoding::NumberMap& map);
+    static void SaveDictionaryIntString(std::string_view key, const SaveEncoding::NumberTextMap& map);
+    static void SaveDictionaryStringInt(std::string_view key, const SaveEncoding::NamedCountMap& map);
+    static void SaveDictionaryIntInfoArmor(std::string_view key, const SaveEncoding::ArmorMap& map);
+    static void SaveListInt(std::string_view key, const std::vector<int32_t>& list);
+    static void SaveListString(std::string_view key, const std::vector<std::string>& list);
+    static void SaveLongArrayData(std::string_view key, const std::vector<int64_t>& array);
+    static void SaveFloatArrayData(std::string_view key, const std::vector<float>& array);
+    static void SaveMission(std::string_view key, const SaveEncoding::MissionMap& map);
+    static void SaveQuestMissionData(std::string_view key, const SaveEncoding::QuestMap& map);
+    static void SaveQuestReceivedStatus(std::string_view key, const SaveEncoding::ReceiptMap& map);
+    static void SaveAchievementData(std::string_view key, const SaveEncoding::AchievementMap& map);
+    // None when the key is absent (the lists read an absent key as the empty text; the arrays
+    // are none for the empty text too). Throw as the encodings do.
+    static std::optional<SaveEncoding::NumberMap> LoadDictionaryIntInt(std::string_view key);
+    static std::optional<SaveEncoding::NumberTextMap> LoadDictionaryIntString(std::string_view key);
+    static std::optional<SaveEncoding::NamedCountMap> LoadDictionaryStringInt(std::string_view key);
+    static std::optional<SaveEncoding::ArmorMap> LoadDictionaryIntInfoArmor(std::string_view key);
+    static std::vector<int32_t> LoadListInt(std::string_view key);
+    static std::vector<std::string> LoadListString(std::string_view key);
+    static std::optional<std::vector<int64_t>> LoadLongArrayData(std::string_view key);
+    static std::optional<std::vector<float>> LoadFloatArrayData(std::string_view key);
+    static std::optional<SaveEncoding::MissionMap> LoadMission(std::string_view key);
+    static std::optional<SaveEncoding::QuestMap> LoadQuestMissionData(std::string_view key);
+    static std::optional<SaveEncoding::ReceiptMap> LoadQuestReceivedStatus(std::string_view key);
+    static std::optional<SaveEncoding::AchievementMap> LoadAchievementData(std::string_view key);
+
     // Lifecycle.
     void Awake() override;
     void Start() override;
@@ -360,9 +410,13 @@ private:
     void LoadSceneWithLoading(SceneID scene);
     void PlayIntro();
     bool CanSave(bool logWarning) const;
-    void SaveGame();
-    void SaveGameLocal();
-    bool LoadGameLocal();
+    // The steps of the local load, in order; each throws on a value it cannot read.
+    void LoadStoredValues();
+    // Copies the damaged progress aside and starts afresh; false when no copy could be kept.
+    bool KeepDamagedSave();
+    void StartAnewAfterDamagedSave();
+    // The record's settings from the store, where present.
+    void LoadSettings();
     // The not-enough dialog for that kind of money, unless it is open already.
     void ShowNotEnoughMoney(int kind);
     engine::Routine DestroyedGame(float waitingTime);
