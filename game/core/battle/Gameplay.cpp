@@ -165,7 +165,7 @@ void Gameplay::AbandonBattle(const std::string& reason) {
     gamePlayWaves.clear();
     ++wavesGeneration;
     KvSystem* hub = KvSystem::instance();
-    hub->ShowNotify(KvDefine::MISSION_UNPLAYABLE_NOTICE);
+    hub->ShowNotify("This mission cannot be played.");
     hub->SwitchState(GameState::GAME_STATE_LOADING_MAP);
 }
 

@@ -16,8 +16,6 @@ public:
     static constexpr int MIN_IDMISSION_DAILY_BONUS = 1000;
     static constexpr int MAX_IDMISSION_DAILY_BONUS = 1009;
     static constexpr int MAX_ZOMBIE = 15;
-    // The notice when the chosen mission has no battle that can be played.
-    static constexpr const char* MISSION_UNPLAYABLE_NOTICE = "This mission cannot be played.";
 };
 
 // The starter pack's offer.

@@ -249,7 +249,7 @@ void KvSystem::EnterLoadingScene() {
     // that never ends.
     Log::Error("Mission " + std::to_string(mission.battleInfoID) + " cannot be played: " + reason +
                "; back to the map");
-    ShowNotify(KvDefine::MISSION_UNPLAYABLE_NOTICE);
+    ShowNotify("This mission cannot be played.");
     SwitchState(curSceneID == SceneID::Map ? GameState::GAME_STATE_MAP : GameState::GAME_STATE_LOADING_MAP);
 }
 
