@@ -422,43 +422,31 @@ void World::RunPendingStarts() {
     pendingStart.clear();
 }
 
-void World::RunFixedUpdate() {
-    for (size_t i = 0; i < fixedList.size(); ++i) {
-        Behaviour* behaviour = fixedList[i];
+template <class Callback>
+void World::RunSchedule(std::vector<Behaviour*>& list, bool Behaviour::*wants, const char* name, Callback&& callback) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* behaviour = list[i];
         if (behaviour && behaviour->IsAlive() && behaviour->started && behaviour->isActiveAndEnabled()) {
-            Call(behaviour, "FixedUpdate", [&] { behaviour->FixedUpdate(); });
-            if (!behaviour->wantsFixedUpdate) {
-                fixedList[i] = nullptr;
+            Call(behaviour, name, [&] { callback(behaviour); });
+            // A base callback clears its flag: the behaviour leaves that schedule.
+            if (!(behaviour->*wants)) {
+                list[i] = nullptr;
                 schedulesDirty = true;
             }
         }
     }
+}
+
+void World::RunFixedUpdate() {
+    RunSchedule(fixedList, &Behaviour::wantsFixedUpdate, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    for (size_t i = 0; i < updateList.size(); ++i) {
-        Behaviour* behaviour = updateList[i];
-        if (behaviour && behaviour->IsAlive() && behaviour->started && behaviour->isActiveAndEnabled()) {
-            Call(behaviour, "Update", [&] { behaviour->Update(); });
-            if (!behaviour->wantsUpdate) {
-                updateList[i] = nullptr;
-                schedulesDirty = true;
-            }
-        }
-    }
+    RunSchedule(updateList, &Behaviour::wantsUpdate, "Update", [](Behaviour* b) { b->Update(); });
 }
 
 void World::RunLateUpdate() {
-    for (size_t i = 0; i < lateList.size(); ++i) {
-        Behaviour* behaviour = lateList[i];
-        if (behaviour && behaviour->IsAlive() && behaviour->started && behaviour->isActiveAndEnabled()) {
-            Call(behaviour, "LateUpdate", [&] { behaviour->LateUpdate(); });
-            if (!behaviour->wantsLateUpdate) {
-                lateList[i] = nullptr;
-                schedulesDirty = true;
-            }
-        }
-    }
+    RunSchedule(lateList, &Behaviour::wantsLateUpdate, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
 }
 
 void World::EndOfFrame() {

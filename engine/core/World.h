@@ -119,6 +119,8 @@ private:
     void CompactSchedules();
     template <class Fn>
     void Call(Behaviour* behaviour, const char* callback, Fn&& fn);
+    template <class Callback>
+    void RunSchedule(std::vector<Behaviour*>& list, bool Behaviour::*wants, const char* name, Callback&& callback);
 
     friend class ConstructionScope;
 
