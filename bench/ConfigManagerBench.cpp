@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/config/framework/ConfigManager.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -13,6 +13,7 @@
 #include "game/content/Scenes.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/hub/KvSystem.h"
+#include "BuildPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -7,6 +7,7 @@
 #include "engine/audio/Wav.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

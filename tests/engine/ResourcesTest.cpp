@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "EngineFixture.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 

@@ -15,6 +15,7 @@
 #include "game/config/tables/TransitionData.h"
 #include "game/config/tables/VariableData.h"
 #include "game/config/tables/ZombieMeshPartConfig.h"
+#include "BuildPaths.h"
 
 using namespace holdout;
 

@@ -12,6 +12,7 @@
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 #include "game/config/framework/BuildConfig.h"
+#include "BuildPaths.h"
 
 using namespace holdout;
 

@@ -26,6 +26,7 @@
 #include "game/config/tables/ConfigZombieType.h"
 #include "game/player/controller/VelocityParam.h"
 #include "game/services/TapjoyKey.h"
+#include "BuildPaths.h"
 
 using namespace holdout;
 namespace fs = std::filesystem;

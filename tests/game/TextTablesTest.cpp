@@ -31,6 +31,7 @@
 #include "game/config/tables/ConfigWeapon.h"
 #include "game/core/hub/GameTypes.h"
 #include "game/core/hub/KvSystem.h"
+#include "BuildPaths.h"
 
 using namespace holdout;
 namespace fs = std::filesystem;
