@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/Scenes.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/ui/transition/TransitionManager.h"
 
 namespace holdout {
 
@@ -15,6 +16,9 @@ void FillReport(nlohmann::ordered_json& report) {
     const KvSystem* hub = KvSystem::FindInstance();
     const GameState state = hub ? hub->gameCurState : GameState::GAME_STATE_NONE;
     report["gameState"] = GameStateName(state);
+    // The title card or story pictures cover the start menu while they show.
+    const TransitionManager* transition = TransitionManager::Instance();
+    report["titleCard"] = transition != nullptr && transition->isPresenting();
 }
 
 }  // namespace holdout

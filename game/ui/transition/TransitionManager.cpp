@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
@@ -150,12 +151,13 @@ void TransitionManager::StepPictures(float elapsed) {
         }
     } else if (waiting) {
         const bool timed = presentingSS || TimedStory;
+        const bool skipAsked = touched || engine::Input::anyKeyDown();
         bool ended = false;
         if (timed) {
             waitCounter += elapsed;
-            ended = waitCounter >= SplashScreenWaitingTime || (CanSkipSplashWaiting && touched);
+            ended = waitCounter >= SplashScreenWaitingTime || (CanSkipSplashWaiting && skipAsked);
         } else {
-            ended = touched;
+            ended = skipAsked;
         }
         if (ended) {
             waiting = false;
@@ -232,7 +234,40 @@ void TransitionManager::Unpause() {
 
 void TransitionManager::SetGamePaused() { Pause(); }
 
+// The mark stays set until a wait that ends by a tap takes it, or a pause clears it.
+void TransitionManager::ReadTouch() {
+    if (engine::Input::touchCount() == 0) {
+        return;
+    }
+    touch = engine::Input::GetTouch(0);
+    if (touch.tapCount > 0) {
+        touched = true;
+    }
+}
+
+bool TransitionManager::PauseKeyReleased() {
+    using engine::Input;
+    using engine::KeyCode;
+    return Input::GetKeyUp(KeyCode::Escape) || Input::GetKeyUp(KeyCode::Pause) || Input::GetKeyUp(KeyCode::Menu);
+}
+
+bool TransitionManager::ResumeAsked() const {
+    using engine::Input;
+    return Input::GetKeyUp(engine::KeyCode::Escape) || Input::GetMouseButtonUp(0) || touched;
+}
+
+void TransitionManager::StepPauseRequest() {
+    if (!gamePaused) {
+        if (PauseKeyReleased()) {
+            Pause();
+        }
+    } else if (ResumeAsked()) {
+        Unpause();
+    }
+}
+
 void TransitionManager::Update() {
+    ReadTouch();
     // Fades count real time, so they run while the game's time is stopped.
     const float elapsed = engine::Time::unscaledDeltaTime();
     if (presentingSS || showingStory) {
@@ -253,8 +288,8 @@ void TransitionManager::Update() {
         waitingStreamedLevel = false;
         LoadScene(NextScene, false);
     }
-    if (DetectPauseRequest && gamePaused && touched) {
-        Unpause();
+    if (DetectPauseRequest) {
+        StepPauseRequest();
     }
 }
 

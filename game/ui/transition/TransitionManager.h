@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -79,6 +80,10 @@ private:
     static constexpr int kPictureDepth = 90;
     void StepFadeOut(float elapsed);
     void StepFadeIn(float elapsed);
+    void ReadTouch();
+    static bool PauseKeyReleased();
+    bool ResumeAsked() const;
+    void StepPauseRequest();
     void Pause();
     void Unpause();
     void SetCoverAlpha(float alpha);
@@ -97,6 +102,7 @@ private:
     bool fadeOutScene = false;
     bool showingStory = false;
     bool waitingStreamedLevel = false;
+    engine::Touch touch;
     bool touched = false;
     float scale = 1.0f;
     int loadingProgress = 0;
