@@ -1,5 +1,7 @@
 #include "game/ui/loading/UILoadingController.h"
 
+#include <cmath>
+
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/framework/KvUtil.h"
@@ -38,8 +40,9 @@ void UILoadingController::UpdateProgress() {
     progress = value;
     curStatus = status;
     percent = " ";
+    // Rounded: a step's share in float falls just short of its whole figure (0.53 is 52.99...).
     caption = KvUtil::GetString(std::string("loading")) + " . . . [FF0000]" +
-              std::to_string(static_cast<int>(progress * 100.0f)) + "%";
+              std::to_string(std::lround(progress * 100.0f)) + "%";
     if (status == ProgressableStatus::Finished) {
         curLoadText.clear();
         if (onDownloadFinished) {
