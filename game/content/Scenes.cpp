@@ -1,5 +1,6 @@
 #include "game/content/Scenes.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -83,6 +84,22 @@ void BuildTransition(GameObject* ui) {
     transition->fadingTexture = cover;
 }
 
+// The loading tips by tip id from 1, in the player's language when shown.
+const char* const kLoadingTips[] = {
+    "Head shots kill faster and pay extra cash.",
+    "Shoot a zombie's legs off to slow it down.",
+    "Shoot fuel tanks when zombies walk past them.",
+    "Nitrogen tanks freeze every zombie nearby.",
+    "Take hits to fill the power meter, then unleash power mode.",
+    "Knock off hats and shields before you aim for the body.",
+    "Keep an aid kit for the boss missions.",
+    "Rocky's stones can be shot down before they hit you.",
+    "Shoot the Troll's right arm while it charges to break its blow.",
+    "Upgraded guns hit harder and hold more rounds.",
+    "Boomer and Toad zombies explode: kill them before they get close.",
+    "A supply drop pays double: look for it on the map every day.",
+};
+
 void BuildLoadingScreen(GameObject* ui) {
     GameObject* object = GameObject::Create("LoadingManager");
     object->AddComponent<GlobalData>();
@@ -95,11 +112,11 @@ void BuildLoadingScreen(GameObject* ui) {
     manager->goTip = &backdrop->gameObject();
     GameObject* tips = UiObject(&backdrop->gameObject(), "Tips", {0, 60, 0});
     auto* tipController = tips->AddComponent<LoadingTipCotroller>();
-    for (int i = 1; i <= 8; ++i) {
-        engine::UISprite* tip = AddPanel(tips, "Tip" + std::to_string(i), "uiAtlasLoading1", "logo", 512, 192,
-                                         {0, 0, 0}, 101);
-        tip->gameObject().SetActive(false);
-        tipController->tip.push_back(&tip->gameObject());
+    for (size_t i = 0; i < std::size(kLoadingTips); ++i) {
+        GameObject* tip = UiObject(tips, "Tip" + std::to_string(i + 1), {0, 0, 0});
+        AddLocalizedLabel(tip, "Text", kLoadingTips[i], 28, {0, 0, 0}, 101)->SetLineWidth(900);
+        tip->SetActive(false);
+        tipController->tip.push_back(tip);
     }
 
     GameObject* panel = UiObject(ui, "ProgressPanel", {0, -250, 0});

@@ -9,7 +9,16 @@
 
 #include "../engine/EngineFixture.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UILabel.h"
+#include "game/config/framework/ConfigManager.h"
+#include "game/config/tables/ConfigLoadingTip.h"
+#include "game/config/tables/ConfigLocalizeStatic.h"
+#include "game/core/hub/KvSystem.h"
+#include "game/ui/framework/LocalizedLabel.h"
+#include "game/ui/loading/LoadingManager.h"
 #include "game/ui/loading/UILoadingController.h"
+#include "game/ui/transition/TransitionManager.h"
+#include "HubStartFixture.h"
 
 using namespace engine;
 
@@ -76,6 +85,68 @@ TEST_F(LoadingPanelTest, AHundredStepLoadShowsEveryWholePercentageOnce) {
     EXPECT_EQ(framesShown.size(), 100u);
     panel->UpdateAll();
     EXPECT_EQ(ShownPercent(), 100) << "the finished load keeps its full figure";
+}
+
+class LoadingTipTest : public testing::HubStartTest {
+protected:
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 2000) {
+        for (int i = 0; i < maxFrames && !condition(); ++i) {
+            Frames(1);
+        }
+        return condition();
+    }
+    bool ReachState(GameState state) {
+        return RunUntil([&] { return KvSystem::instance()->gameCurState == state; });
+    }
+    static LoadingTipCotroller& Tips() { return *LoadingManager::instance()->progressPanel->loadingTipController; }
+    // The ids of the tips whose pictures show.
+    static std::vector<int> ShownTips() {
+        std::vector<int> shown;
+        for (size_t i = 0; i < Tips().tip.size(); ++i) {
+            if (Tips().tip[i]->activeInHierarchy()) {
+                shown.push_back(static_cast<int>(i) + 1);
+            }
+        }
+        return shown;
+    }
+    static std::string TipText(int id) {
+        return Tips().tip.at(static_cast<size_t>(id - 1))->transform().Find("Text")->gameObject().GetComponent<UILabel>()->text();
+    }
+};
+
+TEST_F(LoadingTipTest, AMapLoadShowsNoTipAndABattleLoadShowsTheFirstTipInThePlayersLanguage) {
+    ASSERT_TRUE(ReachState(GameState::GAME_STATE_CHECK_SAVEGAME));
+    hub->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    ASSERT_TRUE(RunUntil([] { return LoadingManager::instance()->goTip->activeSelf(); }));
+    EXPECT_FALSE(Tips().gameObject().activeSelf()) << "the map loads behind the plain dark fade";
+    ASSERT_TRUE(ReachState(GameState::GAME_STATE_MAP));
+    ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance()->isBusy(); }));
+
+    hub->isClickPlay = true;
+    hub->SetLangUseByCountry(static_cast<int>(Country_Use_Lang::DE));
+    hub->curMissionSelect = 1;
+    hub->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    ASSERT_TRUE(RunUntil([] { return LoadingManager::instance()->goTip->activeSelf(); }));
+    EXPECT_TRUE(Tips().gameObject().activeSelf());
+    EXPECT_EQ(ShownTips(), std::vector<int>{1}) << "the first tip of the table shows first";
+    EXPECT_EQ(TipText(1), "Kopftreffer töten schneller und bringen extra Geld.");
+}
+
+TEST_F(LoadingTipTest, EveryTipOfTheTableHasItsPictureWithATextInEveryLanguage) {
+    const ConfigLoadingTip& table = *ConfigManager::instance().configLoadingTip;
+    ASSERT_EQ(Tips().tip.size(), static_cast<size_t>(table.count()));
+    for (const ConfigLoadingTipRecord& row : table) {
+        ASSERT_GE(row.ID, 1);
+        ASSERT_LE(row.ID, Tips().tip.size());
+        const auto* text = Tips().tip[row.ID - 1u]->GetComponentInChildren<LocalizedLabel>(true);
+        ASSERT_NE(text, nullptr) << "tip " << int(row.ID);
+        const ResourceStringConfig* texts = ConfigManager::instance().configLocalizeStatic->GetConfigByTextE(text->key());
+        ASSERT_NE(texts, nullptr) << text->key();
+        ResourceStringConfig languages = *texts;
+        for (const std::string* language : languages.Languages()) {
+            EXPECT_FALSE(language->empty()) << text->key();
+        }
+    }
 }
 
 }  // namespace

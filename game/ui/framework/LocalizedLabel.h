@@ -14,6 +14,9 @@ public:
     // Sets the label on this object to the wording in the current language.
     void Refresh();
 
+    // A label shown again reads in the language chosen meanwhile.
+    void OnEnable() override { Refresh(); }
+
 private:
     std::string english;
 };

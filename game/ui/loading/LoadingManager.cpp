@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "game/config/framework/ConfigManager.h"
+#include "game/config/tables/ConfigLoadingTip.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/loading/SceneLoadings.h"
@@ -21,16 +23,28 @@ void LoadingManager::LoadToScene(SceneID scene) {
     KvSystem::instance()->curSceneID = scene;
     endLoading = false;
     if (TransitionManager* transition = TransitionManager::Instance()) {
-        // The plain dark fade for the map; other scenes show a tip when the tip table gives one.
-        if (progressPanel && progressPanel->loadingTipController) {
-            progressPanel->loadingTipController->MyDisable();
-        }
+        PrepareTip(scene);
         if (loadingCamera) {
             loadingCamera->SetActive(true);
         }
         transition->DoAction(this, true);
     }
     LoadingSceneStart.Raise();
+}
+
+// The plain dark fade for the map; other scenes show a tip when the tip table gives one.
+void LoadingManager::PrepareTip(SceneID scene) {
+    LoadingTipCotroller* tips = progressPanel ? progressPanel->loadingTipController.Get() : nullptr;
+    if (!tips) {
+        return;
+    }
+    ConfigLoadingTip* table = ConfigManager::instance().configLoadingTip.get();
+    const ConfigLoadingTipRecord* record = scene != SceneID::Map && table ? table->GetRecord() : nullptr;
+    if (record) {
+        tips->MyEnable(*record);
+    } else {
+        tips->MyDisable();
+    }
 }
 
 void LoadingManager::Begin() {

@@ -49,6 +49,7 @@ public:
     bool isReady2 = false;
 
 private:
+    void PrepareTip(SceneID scene);
     void SelectLoading();
     void Step();
     void HoldBeforeBattle();

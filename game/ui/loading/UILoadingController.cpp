@@ -4,15 +4,16 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/config/tables/ConfigLoadingTip.h"
 #include "game/core/framework/KvUtil.h"
 
 namespace holdout {
 
-void LoadingTipCotroller::MyEnable(int tipId) {
+void LoadingTipCotroller::MyEnable(const ConfigLoadingTipRecord& record) {
     gameObject().SetActiveRecursively(true);
     for (size_t i = 0; i < tip.size(); ++i) {
         if (tip[i]) {
-            tip[i]->SetActiveRecursively(tipId == static_cast<int>(i) + 1);
+            tip[i]->SetActiveRecursively(static_cast<size_t>(record.ID) == i + 1);
         }
     }
 }

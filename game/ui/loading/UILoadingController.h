@@ -21,7 +21,7 @@ public:
     // One picture a tip; position i belongs to the tip whose ID is i + 1.
     std::vector<engine::Ref<engine::GameObject>> tip;
 
-    void MyEnable(int tipId);
+    void MyEnable(const ConfigLoadingTipRecord& record);
     void MyDisable();
 };
 
