@@ -91,6 +91,27 @@ TEST_F(AchievementTableTest, ARepeatingTargetIsNeverBelowOne) {
     EXPECT_EQ(row->counter(), 2);
 }
 
+TEST_F(AchievementTableTest, ARepeatingTargetStopsAtTheLargest32BitCountInsteadOfWrapping) {
+    table.LoadFromString(std::string(kHeader) + "4\t1\t2\t1\t1000000\t\t\t5\ti\t1\t\t\t1000000\n" +
+                         "8\t1\t2\t5\t10\t\t\t5\ti\t1\t\t\t-1000000\n");
+    struct Case {
+        int32_t id;
+        int32_t repeats;
+        int32_t target;
+    };
+    const Case cases[] = {
+        {4, 2146, 2147000000},
+        {4, 2147, 2147483647},
+        {4, 3000, 2147483647},
+        {4, 2147483647, 2147483647},
+        {8, 2147483647, 1},
+    };
+    for (const Case& c : cases) {
+        player->achievementLoopCount[c.id] = c.repeats;
+        EXPECT_EQ(table.GetAchievement(c.id)->counter(), c.target) << c.id << " after " << c.repeats << " repeats";
+    }
+}
+
 // ---- the shipped rows ------------------------------------------------------------------
 
 class ShippedAchievementsTest : public enginetest::EngineTest {

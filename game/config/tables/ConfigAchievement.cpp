@@ -1,6 +1,7 @@
 #include "game/config/tables/ConfigAchievement.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/core/hub/KvSystem.h"
 
@@ -11,7 +12,9 @@ int32_t AchievementRecord::counter() const {
         return _counter;
     }
     const int32_t* repeats = KvSystem::instance()->userData.achievementLoopCount.Find(achievementId);
-    return std::max(1, _counter + (repeats ? *repeats : 0) * loop);
+    // Summed wide, so many repetitions of a large step stop at the largest count instead of wrapping.
+    const int64_t grown = int64_t{_counter} + int64_t{repeats ? *repeats : 0} * loop;
+    return static_cast<int32_t>(std::clamp<int64_t>(grown, 1, std::numeric_limits<int32_t>::max()));
 }
 
 void ConfigAchievement::OnDataLoaded() { RebuildIndexField<int32_t>("achievementId"); }
