@@ -92,6 +92,13 @@ bool NestsDeeperThan(std::string_view text, int limit) {
     return false;
 }
 
+void AppendUnicodeEscape(std::string& out, unsigned char c) {
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    out += "\\u00";
+    out += hexDigits[c >> 4];
+    out += hexDigits[c & 0x0f];
+}
+
 } // namespace
 
 Json RawText(std::string_view text) {
@@ -121,7 +128,14 @@ std::string Quote(std::string_view text) {
         case '\n': quoted += "\\n"; break;
         case '\f': quoted += "\\f"; break;
         case '\r': quoted += "\\r"; break;
-        default: quoted += c; break;
+        default:
+            // Any other control character raw would make the text unreadable JSON.
+            if (static_cast<unsigned char>(c) < 0x20) {
+                AppendUnicodeEscape(quoted, static_cast<unsigned char>(c));
+            } else {
+                quoted += c;
+            }
+            break;
         }
     }
     quoted += '"';

@@ -35,7 +35,8 @@ bool IsRawText(const Json& value);
 std::string Write(const Json& value, const JsonLayout& layout = {});
 
 // The text in double quotes, with backslash, double quote, backspace, tab, line feed, form
-// feed and carriage return escaped and every other character as it is.
+// feed and carriage return escaped by name, the other control characters as \u00XX, and every
+// other character as it is.
 std::string Quote(std::string_view text);
 
 // None, with the reason in `error`, when the text is not JSON or nests too deep.

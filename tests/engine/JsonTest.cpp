@@ -35,12 +35,13 @@ TEST(Json, WriterLaysOutNestedObjectsAndArraysInMemberOrder) {
     EXPECT_EQ(engine::json::Write(Json::parse(R"({"a": [1, {"b": "c"}]})"), compact), R"({"a":[1,{"b":"c"}]})");
 }
 
-TEST(Json, QuotingEscapesOnlyTheSevenCharacters) {
+TEST(Json, QuotingEscapesSevenCharactersByNameAndOtherControlsByNumber) {
     const std::pair<std::string, std::string> cases[] = {
         {"plain", R"("plain")"},
         {"back\\slash \"quoted\"", R"("back\\slash \"quoted\"")"},
         {"\b\t\n\f\r", R"("\b\t\n\f\r")"},
-        {"a/b \x01 ü 僵尸", "\"a/b \x01 ü 僵尸\""},
+        {"a/b ü 僵尸 \x7f", "\"a/b ü 僵尸 \x7f\""},
+        {std::string("\0\x01\x1f\x0b", 4), R"("\u0000\u0001\u001f\u000b")"},
     };
     for (const auto& [text, quoted] : cases) {
         EXPECT_EQ(engine::json::Quote(text), quoted);

@@ -230,6 +230,44 @@ TEST_F(UserDataJsonTest, AFullRecordRoundTripsThroughTheTextWithinTheStatedLosse
     EXPECT_EQ(read.skipTracking, fresh.skipTracking);
 }
 
+TEST_F(UserDataJsonTest, EveryControlCharacterInEveryTextFieldComesBackFromTheDocument) {
+    for (int code = 0; code < 0x20; ++code) {
+        const std::string text = std::string("a") + static_cast<char>(code) + "b";
+        SCOPED_TRACE("character " + std::to_string(code));
+        UserData original = FullRecord();
+        original.udid = text;
+        original.fbid = text;
+        original.twid = text;
+        original.ggid = text;
+        original.dataEvent = text;
+        original.countryCode = text;
+        original.dataPreviewZombie = text;
+        original.eventItems.Set(text, 3);
+        original.inventoryOverHeat.Set(6, text);
+        original.usedGiftCode.push_back(text);
+        const std::string document = Document(original);
+
+        std::string error;
+        const std::optional<Json> parsed = engine::json::Parse(document, error);
+        ASSERT_TRUE(parsed.has_value()) << error;
+        UserData read;
+        UserData::ToUserData(*parsed, read);
+        EXPECT_EQ(read.udid, text);
+        EXPECT_EQ(read.fbid, text);
+        EXPECT_EQ(read.twid, text);
+        EXPECT_EQ(read.ggid, text);
+        EXPECT_EQ(read.dataEvent, text);
+        EXPECT_EQ(read.countryCode, text);
+        EXPECT_EQ(read.dataPreviewZombie, text);
+        ASSERT_NE(read.eventItems.Find(text), nullptr);
+        EXPECT_EQ(*read.eventItems.Find(text), 3);
+        ASSERT_NE(read.inventoryOverHeat.Find(6), nullptr);
+        EXPECT_EQ(*read.inventoryOverHeat.Find(6), text);
+        EXPECT_EQ(read.usedGiftCode.back(), text);
+        EXPECT_EQ(Document(read), document);
+    }
+}
+
 TEST_F(UserDataJsonTest, TheLiveReaderKeepsTheLocalFieldsThatNeverTravelAndMarksTheCountryLoaded) {
     UserData& live = hub->userData;
     live.isSynchonized = true;
