@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "../engine/EngineFixture.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -61,9 +62,13 @@ protected:
 
     // The red figure of the caption; -1 when the caption shows none.
     int ShownPercent() const {
-        static const std::regex figure(R"(\[FF0000\](\d+)%$)");
-        std::smatch match;
-        return std::regex_search(panel->caption, match, figure) ? std::stoi(match[1].str()) : -1;
+        static const std::string red = "[FF0000]";
+        const std::string& caption = panel->caption;
+        const size_t start = caption.find(red);
+        if (start == std::string::npos || caption.empty() || caption.back() != '%') {
+            return -1;
+        }
+        return std::stoi(caption.substr(start + red.size()));
     }
 
     UILoadingController* panel = nullptr;
