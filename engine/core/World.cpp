@@ -71,6 +71,16 @@ World& World::Get() {
     return world;
 }
 
+World::~World() {
+    // Frames first: a routine's locals may still point into its owner.
+    for (auto& entry : routines) {
+        if (entry->handle) {
+            entry->handle.destroy();
+            entry->handle = nullptr;
+        }
+    }
+}
+
 template <class Fn>
 void World::Call(Behaviour* behaviour, const char* callback, Fn&& fn) {
     try {

@@ -33,6 +33,8 @@ public:
 class World {
 public:
     static World& Get();
+    // Routines still suspended at exit go with the objects that own them.
+    ~World();
 
     // Objects and scenes.
     GameObject* CreateObject(std::string name, bool active);
