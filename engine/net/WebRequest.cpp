@@ -33,6 +33,7 @@ struct Job {
     std::vector<std::string> headerLines;
     std::optional<std::string> postBody;
     std::chrono::milliseconds timeout{};
+    std::string certificateFile;
 };
 
 struct Answer {
@@ -52,6 +53,8 @@ struct Transfer {
     }
 
     std::uint64_t id = 0;
+    // Started on https, so every redirect must stay on https.
+    bool secure = false;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string received;
@@ -171,6 +174,7 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
 std::unique_ptr<Transfer> PrepareTransfer(const Job& job) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = job.id;
+    transfer->secure = StartsWithNoCase(job.url, "https://");
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     if (easy == nullptr) {
@@ -181,7 +185,11 @@ std::unique_ptr<Transfer> PrepareTransfer(const Job& job) {
     // Worker threads must not take signals: libcurl would otherwise use SIGALRM for time-outs.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect from https down to http would hand the request and its answer to anyone between.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, transfer->secure ? "https" : "http,https");
+    if (!job.certificateFile.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, job.certificateFile.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds);
@@ -206,6 +214,9 @@ WebResponse Finish(const Transfer& transfer, CURLcode result) {
     if (result != CURLE_OK) {
         if (transfer.tooLarge) {
             return Failure("Answer larger than " + std::to_string(maxAnswerBytes) + " bytes");
+        }
+        if (transfer.secure && result == CURLE_UNSUPPORTED_PROTOCOL) {
+            return Failure("Refused a redirect from https to a plain address");
         }
         return Failure(transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result));
     }
@@ -327,10 +338,16 @@ WebRequest& WebRequest::SetTimeout(std::chrono::milliseconds value) {
     return *this;
 }
 
+WebRequest& WebRequest::TrustCertificates(std::string pemFile) {
+    certificateFile = std::move(pemFile);
+    return *this;
+}
+
 void WebRequest::Send(Callback onDone) const {
     Job job;
     job.url = url;
     job.timeout = timeout;
+    job.certificateFile = certificateFile;
     // libcurl would add "Expect: 100-continue" to larger bodies and wait on the server.
     job.headerLines.emplace_back("Expect:");
     for (const auto& header : headers) {

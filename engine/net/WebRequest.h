@@ -26,7 +26,8 @@ struct WebResponse {
 using WebHeaders = std::vector<std::pair<std::string, std::string>>;
 using WebFormFields = std::vector<std::pair<std::string, std::string>>;
 
-// An HTTP request run by a worker thread. Only http:// and https:// addresses are accepted.
+// An HTTP request run by a worker thread. Only http:// and https:// addresses are accepted,
+// and a request made to https follows redirects to https only.
 // The answer is queued and handed to the completion callback on the main thread by the next
 // DeliverAnswers after it arrived, never on the worker. Headers go out exactly as named, so
 // the game's "ContentType" header stays "ContentType".
@@ -43,6 +44,9 @@ public:
 
     // The whole request, connection included, must finish within it.
     WebRequest& SetTimeout(std::chrono::milliseconds timeout);
+    // Trusts the certificate authorities in the PEM file in place of the system's (a server
+    // with its own authority, a test server).
+    WebRequest& TrustCertificates(std::string pemFile);
 
     // Main thread only. A refused address or header answers with an error at the next
     // DeliverAnswers, without anything sent.
@@ -68,6 +72,7 @@ private:
     WebHeaders headers;
     std::string body;
     std::chrono::milliseconds timeout = defaultTimeout;
+    std::string certificateFile;
 };
 
 } // namespace engine

@@ -5,14 +5,22 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 using engine::WebRequest;
 using engine::WebResponse;
@@ -32,6 +40,9 @@ protected:
             response.set_content("hello " + request.get_header_value("X-Player") + " " +
                                      request.get_header_value("ContentType"),
                                  "text/plain");
+        });
+        server.Get("/to-http", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(Url("/hello"));
         });
         server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
@@ -240,6 +251,135 @@ TEST_F(WebRequestTest, CallbackThatThrowsIsLoggedAndLaterAnswersStillArrive) {
     EXPECT_EQ(delivered, 1);
     EXPECT_TRUE(capture.Contains("broken handler"));
     EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+namespace {
+
+// A self-signed certificate for 127.0.0.1, made for the run and trusted only by the requests
+// that name its file.
+struct TestCertificate {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> cert{nullptr, X509_free};
+    std::filesystem::path file;
+
+    bool Make() {
+        key.reset(EVP_EC_gen("P-256"));
+        cert.reset(X509_new());
+        if (!key || !cert) {
+            return false;
+        }
+        X509_set_version(cert.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(cert.get()), 24 * 3600);
+        X509_set_pubkey(cert.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(cert.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert.get(), name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, cert.get(), cert.get(), nullptr, nullptr, 0);
+        for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                                         std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+            if (extension == nullptr) {
+                return false;
+            }
+            X509_add_ext(cert.get(), extension, -1);
+            X509_EXTENSION_free(extension);
+        }
+        if (X509_sign(cert.get(), key.get(), EVP_sha256()) == 0) {
+            return false;
+        }
+        file = std::filesystem::temp_directory_path() / ("holdout-test-ca-" + std::to_string(::getpid()) + ".pem");
+        FILE* out = std::fopen(file.c_str(), "w");
+        if (out == nullptr) {
+            return false;
+        }
+        const bool written = PEM_write_X509(out, cert.get()) == 1;
+        std::fclose(out);
+        return written;
+    }
+    ~TestCertificate() {
+        if (!file.empty()) {
+            std::filesystem::remove(file);
+        }
+    }
+};
+
+// Beside the plain server, an https one whose answers are redirects.
+class WebRedirectTest : public WebRequestTest {
+protected:
+    void SetUp() override {
+        WebRequestTest::SetUp();
+        ASSERT_TRUE(certificate.Make());
+        secure = std::make_unique<httplib::SSLServer>(certificate.cert.get(), certificate.key.get());
+        ASSERT_TRUE(secure->is_valid());
+        secure->Get("/hello", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("secure hello", "text/plain");
+        });
+        secure->Get("/to-https", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(SecureUrl("/hello"));
+        });
+        secure->Get("/to-http", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect(Url("/hello"));
+        });
+        securePort = secure->bind_to_any_port("127.0.0.1");
+        ASSERT_GT(securePort, 0);
+        secureListener = std::thread([this] { secure->listen_after_bind(); });
+        ASSERT_TRUE(WaitUntil([this] { return secure->is_running(); }));
+    }
+
+    void TearDown() override {
+        WebRequestTest::TearDown();
+        if (secure) {
+            secure->stop();
+        }
+        if (secureListener.joinable()) {
+            secureListener.join();
+        }
+    }
+
+    std::string SecureUrl(const std::string& path) const {
+        return "https://127.0.0.1:" + std::to_string(securePort) + path;
+    }
+
+    TestCertificate certificate;
+    std::unique_ptr<httplib::SSLServer> secure;
+    std::thread secureListener;
+    int securePort = 0;
+};
+
+}  // namespace
+
+TEST_F(WebRedirectTest, HttpsFollowsRedirectsOnlyToHttps) {
+    struct Case {
+        std::string url;
+        long statusCode;
+        std::string text;
+        bool reachesPlainServer;
+    };
+    const Case cases[] = {
+        {SecureUrl("/to-https"), 200, "secure hello", false},
+        // Down to http the request stops before anything is sent in the clear.
+        {SecureUrl("/to-http"), 0, "", false},
+        // Plain addresses may still redirect within http.
+        {Url("/to-http"), 200, "hello  ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        const int servedBefore = requestsServed;
+        const auto answer = Exchange(WebRequest::Get(c.url).TrustCertificates(certificate.file.string()));
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->statusCode, c.statusCode);
+        EXPECT_EQ(answer->text, c.text);
+        EXPECT_EQ(answer->isNetworkError, c.statusCode == 0);
+        if (c.statusCode == 0) {
+            EXPECT_NE(answer->error.find("Refused a redirect from https"), std::string::npos) << answer->error;
+        }
+        EXPECT_EQ(requestsServed > servedBefore, c.reachesPlainServer);
+    }
 }
 
 TEST(Network, ReachabilityIsASettingThatStartsOn) {
