@@ -26,3 +26,26 @@ status=$?
 set -e
 [ "$status" -ne 0 ] || { echo "expected a failing status"; exit 1; }
 echo "$broken" | grep -q '^configCombo failed: Line 2, field \[from\]' || { echo "expected the combo table's error"; exit 1; }
+
+# A table the game cannot play without fails the check when it has no rows; a table it can do
+# without may be empty.
+cut_to_header() { head -n 1 "$source_dir/assets/$1.txt" > "$assets/$1.txt"; }
+for needed in "configItem:Config/AllItem/ConfigWeapon" "configMission:Config/Map/ConfigMission" \
+              "configLocalizeStatic:Config/LocalizeStaticText/ConfigLocalizeStatic"; do
+    slot=${needed%%:*}
+    table=${needed#*:}
+    rm -rf "$assets/Config"
+    cp -r "$source_dir/assets/Config" "$assets/"
+    cut_to_header "$table"
+    set +e
+    empty=$("$holdout" --check-config --assets "$assets" 2>/dev/null)
+    status=$?
+    set -e
+    [ "$status" -eq 1 ] || { echo "$slot with no rows: expected status 1, got $status"; exit 1; }
+    echo "$empty" | grep -q "^$slot failed: no rows" || { echo "expected $slot to fail for having no rows"; exit 1; }
+done
+rm -rf "$assets/Config"
+cp -r "$source_dir/assets/Config" "$assets/"
+cut_to_header Config/ConfigLoadingTip
+optional=$("$holdout" --check-config --assets "$assets" 2>/dev/null) || { echo "an empty optional table failed the check"; exit 1; }
+echo "$optional" | grep -q '^configLoadingTip rows=0 loaded$' || { echo "expected the empty optional table loaded"; exit 1; }
