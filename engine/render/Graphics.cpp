@@ -200,7 +200,9 @@ bool Graphics::CaptureFrame(PixelBuffer& out) { return State().backend->ReadPixe
 bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
     PixelBuffer pixels;
     if (!CaptureFrame(pixels)) {
-        Log::Error("No screenshot: the " + std::string(backend().name()) + " drawing backend keeps no pixels");
+        Log::Error(backend().drawsPixels()
+                       ? std::string("No screenshot: no whole frame was drawn")
+                       : "No screenshot: the " + std::string(backend().name()) + " drawing backend keeps no pixels");
         return false;
     }
     if (!WritePNG(file, pixels.width, pixels.height, pixels.rgba)) {

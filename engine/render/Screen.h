@@ -11,6 +11,8 @@ public:
     static constexpr int kDefaultWidth = 1280;
     static constexpr int kDefaultHeight = 720;
     static constexpr float kDefaultDpi = 96.0f;
+    // The longest side asked for when no drawing driver tells its own limit.
+    static constexpr int kMaxSide = 16384;
 
     static int width();
     static int height();

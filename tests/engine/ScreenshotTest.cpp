@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/gl/GLBackend.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -152,6 +153,24 @@ TEST_F(ScreenshotTest, SkinnedMeshDrawsWhereItsBonesAreOnTheGpuAndTheCpu) {
         Object::DestroyImmediate(body);
         Object::DestroyImmediate(&bone.gameObject());
     }
+}
+
+TEST_F(ScreenshotTest, FrameLargerThanTheDriverHoldsWritesNoPictureAndTheNextWholeFrameDoes) {
+    AddShape(PrimitiveType::Box, {0, 0, 0}, Color::red());
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "holdout_incomplete_test.png";
+    std::filesystem::remove(file);
+    Screen::SetResolution(GLBackend::MaxFrameSide() + 1, 4);
+    Frames(1);
+    EXPECT_TRUE(log.Contains("the frame target is incomplete"));
+    EXPECT_FALSE(Graphics::SaveScreenshot(file));
+    EXPECT_TRUE(log.Contains("No screenshot: no whole frame was drawn"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    Screen::SetResolution(kWidth, kHeight);
+    Frames(1);
+    EXPECT_TRUE(Graphics::SaveScreenshot(file));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
 }
 
 }  // namespace

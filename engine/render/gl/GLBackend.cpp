@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -255,6 +256,8 @@ struct Target {
     GLuint depth = 0;
     int width = 0;
     int height = 0;
+    // A target the driver could not make whole holds no picture worth reading.
+    bool complete = false;
 
     void Ensure(int w, int h) {
         if (fbo && w == width && h == height) {
@@ -277,7 +280,8 @@ struct Target {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!complete) {
             Log::Error("OpenGL: the frame target is incomplete");
         }
     }
@@ -288,6 +292,7 @@ struct Target {
             glDeleteRenderbuffers(1, &depth);
         }
         fbo = color = depth = 0;
+        complete = false;
     }
 };
 
@@ -529,6 +534,16 @@ GLBackend::~GLBackend() {
 
 const char* GLBackend::ContextVersion() { return reinterpret_cast<const char*>(glGetString(GL_VERSION)); }
 
+int GLBackend::MaxFrameSide() {
+    GLint texture = 0;
+    GLint renderbuffer = 0;
+    GLint viewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    return std::min({texture, renderbuffer, viewport[0], viewport[1]});
+}
+
 void GLBackend::BeginFrame(const FrameDraw& frame) {
     impl->frameTarget.Ensure(frame.width, frame.height);
     glBindFramebuffer(GL_FRAMEBUFFER, impl->frameTarget.fbo);
@@ -637,7 +652,7 @@ void GLBackend::Present(int drawableWidth, int drawableHeight) {
 
 bool GLBackend::ReadPixels(PixelBuffer& out) {
     const Target& source = impl->frameTarget;
-    if (!source.fbo) {
+    if (!source.fbo || !source.complete) {
         return false;
     }
     out.width = source.width;

@@ -24,6 +24,8 @@ public:
 
     // The version text of the current context.
     static const char* ContextVersion();
+    // The longest side of a frame target the current context's driver can hold.
+    static int MaxFrameSide();
 
 private:
     struct Impl;
