@@ -36,6 +36,53 @@ RunnerState& State() {
 
 // ---- Parsing
 
+constexpr size_t kMaxLineBytes = 4096;
+constexpr size_t kMaxShownCharacters = 80;
+
+// The length of the UTF-8 sequence starting at `at`, or 0 when it is not one.
+size_t SequenceLength(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xc0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// A script's text as a message shows it: at most 80 characters, each control character or
+// broken UTF-8 byte as '?', so that a hostile line cannot flood or rewrite a terminal.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    size_t characters = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        if (characters == kMaxShownCharacters) {
+            shown += "...";
+            break;
+        }
+        const size_t length = SequenceLength(text, at);
+        const auto lead = static_cast<unsigned char>(text[at]);
+        // C1 controls are the two-byte sequences C2 80 to C2 9F.
+        const bool control = length == 0 || (length == 1 && (lead < 0x20 || lead == 0x7f)) ||
+                             (length == 2 && lead == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0);
+        if (control) {
+            shown += '?';
+        } else {
+            shown.append(text.substr(at, length));
+        }
+        at += length == 0 ? 1 : length;
+        ++characters;
+    }
+    return shown;
+}
+
+std::string Quote(std::string_view text) { return "'" + Shown(text) + "'"; }
+
 ScriptError BadLine(int line, const std::string& message) {
     return ScriptError(line, "line " + std::to_string(line) + ": " + message);
 }
@@ -86,7 +133,7 @@ bool IsNumber(std::string_view word) {
 float Number(int line, std::string_view word) {
     float value = 0.0f;
     if (!text::TryParseFloat(word, value) || !std::isfinite(value)) {
-        throw BadLine(line, "'" + std::string(word) + "' is not a number");
+        throw BadLine(line, Quote(word) + " is not a number");
     }
     return value;
 }
@@ -94,8 +141,7 @@ float Number(int line, std::string_view word) {
 int WholeNumber(int line, std::string_view word, int least, const std::string& what) {
     int32_t value = 0;
     if (!text::TryParseInt32(word, value) || value < least) {
-        throw BadLine(line, what + " must be a whole number from " + std::to_string(least) + ", got '" +
-                                    std::string(word) + "'");
+        throw BadLine(line, what + " must be a whole number from " + std::to_string(least) + ", got " + Quote(word));
     }
     return value;
 }
@@ -143,7 +189,7 @@ ScriptStep ParseKey(int line, const std::vector<std::string_view>& words) {
     step.kind = Kind::Key;
     step.key = KeyCodeFromName(words[1]);
     if (step.key == KeyCode::None) {
-        throw BadLine(line, "unknown key '" + std::string(words[1]) + "'");
+        throw BadLine(line, "unknown key " + Quote(words[1]));
     }
     return step;
 }
@@ -211,7 +257,7 @@ ScriptStep ParseStep(int line, std::string_view fullLine) {
         step.text = std::string(rest);
         return step;
     }
-    throw BadLine(line, "unknown step '" + std::string(name) + "'");
+    throw BadLine(line, "unknown step " + Quote(name));
 }
 
 // ---- Running
@@ -265,8 +311,8 @@ bool RunUntil(const ScriptStep& step) {
     }
     if (state.progress >= step.frames) {
         const std::string seen = member == report.end() ? "is missing from the report" : "is " + member->dump();
-        Fail(step, "until " + step.text + " " + step.value + ": not reached in " + std::to_string(step.frames) +
-                       " frames (" + step.text + " " + seen + ")");
+        Fail(step, "until " + Shown(step.text) + " " + Shown(step.value) + ": not reached in " +
+                       std::to_string(step.frames) + " frames (" + Shown(step.text) + " " + seen + ")");
         return false;
     }
     ++State().progress;
@@ -289,12 +335,12 @@ void RunTapWidget(ScriptStep& step) {
     RunnerState& state = State();
     if (state.progress == 0) {
         if (!state.resolver) {
-            Fail(step, "tap " + step.text + ": no widget resolver is registered (the interface toolkit registers one)");
+            Fail(step, "tap " + Shown(step.text) + ": no widget resolver is registered (the interface toolkit registers one)");
             return;
         }
         const std::optional<Vector2> point = state.resolver(step.text);
         if (!point) {
-            Fail(step, "tap " + step.text + ": no widget of that name is shown");
+            Fail(step, "tap " + Shown(step.text) + ": no widget of that name is shown");
             return;
         }
         step.point = *point;
@@ -316,13 +362,13 @@ void RunPress(KeyCode key) {
 void RunScreenshot(const ScriptStep& step) {
     RunnerState& state = State();
     if (!state.screenshot) {
-        Fail(step, "screenshot " + step.text + ": no drawing module takes screenshots in this run");
+        Fail(step, "screenshot " + Shown(step.text) + ": no drawing module takes screenshots in this run");
         return;
     }
     try {
         state.screenshot(step.text);
     } catch (const std::exception& error) {
-        Fail(step, "screenshot " + step.text + ": " + error.what());
+        Fail(step, "screenshot " + Shown(step.text) + ": " + error.what());
         return;
     }
     Advance();
@@ -392,6 +438,9 @@ std::vector<ScriptStep> Script::Parse(std::string_view text) {
         if (!body.empty() && body.back() == '\r') {
             body.remove_suffix(1);
         }
+        if (body.size() > kMaxLineBytes) {
+            throw BadLine(line, "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+        }
         const std::string_view trimmed = text::TrimView(body);
         if (trimmed.empty() || trimmed.front() == '#') {
             continue;
@@ -404,6 +453,10 @@ std::vector<ScriptStep> Script::Parse(std::string_view text) {
 }
 
 std::vector<ScriptStep> Script::Load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw ScriptError(0, "the script " + file.string() + " is a folder, not a file");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw ScriptError(0, "cannot read the script " + file.string());

@@ -105,6 +105,11 @@ TEST_F(ScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"type   ", 1, "type needs a text"},
         {"screenshot # no file", 1, "screenshot needs a file"},
         {"wait 1\r\nwait 2\r\nTAP 1 2\r\n", 3, "unknown step 'TAP'"},
+        {"wait 1\ntap " + std::string(4093, 'x') + "\n", 2, "the line is longer than 4096 bytes"},
+        // Quoted texts show at most 80 characters, controls and broken UTF-8 as '?'.
+        {std::string(100, 'q'), 1, "unknown step '" + std::string(80, 'q') + "...'"},
+        {"jump\x1b[2J\x07", 1, "unknown step 'jump?[2J?'"},
+        {"key \xc3\xa9t\xc3\x28\xc2\x9b", 1, "unknown key '\xc3\xa9t?(?'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -116,6 +121,13 @@ TEST_F(ScriptTest, BadLinesAreReportedWithTheirNumber) {
             EXPECT_EQ(std::string(error.what()), "line " + std::to_string(c.line) + ": " + c.message);
         }
     }
+}
+
+TEST_F(ScriptTest, ALineOfExactlyTheLongestLengthIsRead) {
+    const std::string name(4096 - 4, 'x');
+    const auto steps = Script::Parse("tap " + name + "\r\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].text, name);
 }
 
 TEST_F(ScriptTest, StepsReadTheirArgumentsAndCommentsAreSkipped) {
@@ -258,6 +270,13 @@ TEST_F(ScriptTest, AnEmptyScriptEndsTheRunAtOnce) {
 
 TEST_F(ScriptTest, LoadNamesTheFileInItsErrors) {
     EXPECT_THROW(Script::Load("/nonexistent/script.txt"), ScriptError);
+    try {
+        Script::Load(std::filesystem::temp_directory_path());
+        ADD_FAILURE() << "a folder loaded as a script";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), 0);
+        EXPECT_NE(std::string(error.what()).find("is a folder"), std::string::npos) << error.what();
+    }
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "holdout-script-test.txt";
     {
         std::ofstream out(file);
