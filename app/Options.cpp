@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/render/Screen.h"
+
 namespace holdout::app {
 
 namespace {
@@ -65,6 +67,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.screenHeight = ParseNumber<int>(arg, text.substr(x + 1));
             if (options.screenWidth <= 0 || options.screenHeight <= 0) {
                 throw std::invalid_argument("--screen sizes must be above 0");
+            }
+            if (options.screenWidth > engine::Screen::kMaxSide || options.screenHeight > engine::Screen::kMaxSide) {
+                throw std::invalid_argument("--screen sides must be at most " + std::to_string(engine::Screen::kMaxSide) +
+                                            ", got '" + text + "'");
             }
         } else if (arg == "--script") {
             options.script = value();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 
 #include "app/DemoScene.h"
 #include "app/Options.h"
@@ -23,6 +24,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/GLBackend.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
@@ -32,6 +34,29 @@
 using namespace engine;
 
 namespace {
+
+// A command line that names what cannot be used: refused with status 2 before the game starts.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A data folder given on the command line must be one we can keep the settings in, not a
+// run that silently keeps them in memory only.
+void CheckDataDir(const holdout::app::Options& options) {
+    if (options.dataDir.empty()) {
+        return;
+    }
+    const std::filesystem::path dir(options.dataDir);
+    std::error_code error;
+    if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error)) {
+        throw CommandLineError("--data-dir " + options.dataDir + " is not a folder");
+    }
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        throw CommandLineError("--data-dir " + options.dataDir + " cannot be created: " + error.message());
+    }
+}
 
 void OpenStoredSettings(const holdout::app::Options& options) {
     const std::filesystem::path dir = options.dataDir.empty() ? PlayerPrefs::DefaultDataDir() : std::filesystem::path(options.dataDir);
@@ -51,6 +76,17 @@ void StartClocks(const holdout::app::Options& options) {
     Random::InitState(options.seed ? *options.seed : static_cast<int>(Clock::UtcNowTicks() & 0x7fffffff));
 }
 
+// The drawing driver must hold a frame of the screen's size; false, with a message, when not.
+bool ScreenFitsDriver(const holdout::app::Options& options) {
+    const int most = GLBackend::MaxFrameSide();
+    if (options.screenWidth <= most && options.screenHeight <= most) {
+        return true;
+    }
+    std::fprintf(stderr, "holdout: --screen %dx%d is larger than the drawing driver holds (at most %d a side)\n",
+                 options.screenWidth, options.screenHeight, most);
+    return false;
+}
+
 // The last frame drawn is kept as a PNG; false when none was drawn.
 bool SaveScreenshot(const holdout::app::Options& options) {
     return options.screenshot.empty() || Graphics::SaveScreenshot(options.screenshot);
@@ -64,6 +100,9 @@ int RunHeadless(const holdout::app::Options& options, bool scriptShots) {
         if (!context) {
             Log::Error("No OpenGL context for the screenshot");
             return 1;
+        }
+        if (!ScreenFitsDriver(options)) {
+            return 2;
         }
     }
     for (int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
@@ -88,6 +127,12 @@ int RunWindowed(const holdout::app::Options& options) {
     if (!window) {
         SDL_Quit();
         return 1;
+    }
+    if (!ScreenFitsDriver(options)) {
+        window.reset();
+        AudioMixer::CloseDevice();
+        SDL_Quit();
+        return 2;
     }
     Uint64 last = SDL_GetPerformanceCounter();
     int64_t frame = 0;
@@ -124,17 +169,31 @@ int RunWindowed(const holdout::app::Options& options) {
 
 void PrintReport() { std::cout << Report::Build().dump() << std::endl; }
 
+// A script file that cannot be read is a bad command line; a bad line in it fails the run.
+std::vector<ScriptStep> LoadScript(const holdout::app::Options& options) {
+    if (options.script.empty()) {
+        return {};
+    }
+    try {
+        return Script::Load(options.script);
+    } catch (const ScriptError& error) {
+        if (error.line() == 0) {
+            throw CommandLineError(std::string("--script: ") + error.what());
+        }
+        throw;
+    }
+}
+
 // Without --frames the script's end ends the run. True when the script takes screenshots.
-bool StartScript(const holdout::app::Options& options) {
+bool StartScript(const holdout::app::Options& options, std::vector<ScriptStep> steps) {
     if (options.script.empty()) {
         return false;
     }
-    std::vector<ScriptStep> steps = Script::Load(options.script);
     const bool shots = std::any_of(steps.begin(), steps.end(),
                                    [](const ScriptStep& step) { return step.kind == ScriptStep::Kind::Screenshot; });
     Script::SetScreenshotHook([](const std::string& file) {
         if (!Graphics::SaveScreenshot(file)) {
-            throw std::runtime_error("no frame was drawn to save as " + file);
+            throw std::runtime_error("no whole frame was drawn");
         }
     });
     Script::Start(std::move(steps), !options.frames.has_value());
@@ -166,6 +225,8 @@ int main(int argc, char** argv) {
         if (options.checkConfig) {
             return holdout::CheckConfig(std::cout);
         }
+        CheckDataDir(options);
+        std::vector<ScriptStep> steps = LoadScript(options);
         OpenStoredSettings(options);
         Input::Install();
         UISystem::Activate();
@@ -178,13 +239,16 @@ int main(int argc, char** argv) {
         } else {
             holdout::InitGame();
         }
-        const bool scriptShots = StartScript(options);
+        const bool scriptShots = StartScript(options, std::move(steps));
         status = options.headless ? RunHeadless(options, scriptShots) : RunWindowed(options);
         if (Script::isRunning()) {
             Log::Warning("The run ended before the script's line " + std::to_string(Script::currentLine()));
         }
         Application::Shutdown();
         PlayerPrefs::Close();
+    } catch (const CommandLineError& error) {
+        std::fprintf(stderr, "holdout: %s\n", error.what());
+        return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "holdout: %s\n", error.what());
         return 1;
