@@ -51,6 +51,9 @@ struct Database {
 struct Store {
     std::mutex mutex;
     ValueMap values;
+    PlayerPrefs::OpenNotes notes;
+    PlayerPrefs::Faults faults;
+    std::string lastSaveError;
     // Keys set or deleted since the last Save.
     std::set<std::string, std::less<>> changedKeys;
     // DeleteAll ran since the last Save: the stored table is emptied before the changes go in.
@@ -123,7 +126,7 @@ std::optional<Value> ReadValue(sqlite3_stmt* statement) {
     return std::nullopt;
 }
 
-std::optional<OpenFailure> LoadValues(sqlite3* db, ValueMap& values) {
+std::optional<OpenFailure> LoadValues(sqlite3* db, ValueMap& values, std::vector<std::string>& damagedKeys) {
     int resultCode = SQLITE_OK;
     const StatementPtr select = Prepare(db, "SELECT key, type, value FROM prefs", resultCode);
     // A prefs table of another shape fails to prepare: the file is not ours to read.
@@ -135,6 +138,7 @@ std::optional<OpenFailure> LoadValues(sqlite3* db, ValueMap& values) {
         std::optional<Value> value = ReadValue(select.get());
         if (!value) {
             Log::Warning("Stored setting \"" + key + "\" holds a damaged value and reads as unset");
+            damagedKeys.push_back(std::move(key));
             continue;
         }
         values.insert_or_assign(std::move(key), std::move(*value));
@@ -161,18 +165,38 @@ std::optional<OpenFailure> CheckIntegrity(sqlite3* db) {
     return std::nullopt;
 }
 
+// A database holding tables of another program is not ours to add to or to clear.
+std::optional<OpenFailure> CheckOwnDatabase(sqlite3* db) {
+    int resultCode = SQLITE_OK;
+    const StatementPtr count =
+        Prepare(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> 'prefs'", resultCode);
+    if (resultCode == SQLITE_OK) {
+        resultCode = sqlite3_step(count.get());
+    }
+    if (resultCode != SQLITE_ROW) {
+        return OpenFailure{IsDamage(resultCode), ErrorText(db, resultCode)};
+    }
+    if (sqlite3_column_int(count.get(), 0) != 0) {
+        return OpenFailure{true, "the file holds another program's tables"};
+    }
+    return std::nullopt;
+}
+
 std::optional<OpenFailure> Configure(sqlite3* db) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
-    // Setting the journal mode is the first read of the file: a file that is not a database
-    // fails here.
+    // Both checks come before the journal mode is set, which writes to the file: a file that
+    // is damaged or another program's is moved aside as it was.
+    if (auto failure = CheckIntegrity(db)) {
+        return failure;
+    }
+    if (auto failure = CheckOwnDatabase(db)) {
+        return failure;
+    }
     for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
         if (const int resultCode = Exec(db, sql); resultCode != SQLITE_OK) {
             return OpenFailure{IsDamage(resultCode), ErrorText(db, resultCode)};
         }
-    }
-    if (auto failure = CheckIntegrity(db)) {
-        return failure;
     }
     const int resultCode = Exec(db, "CREATE TABLE IF NOT EXISTS prefs("
                                     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
@@ -196,7 +220,8 @@ std::optional<OpenFailure> PrepareWrites(Database& database) {
 }
 
 // Opens (or creates) the database at `file` and reads every value into `values`.
-std::variant<Database, OpenFailure> OpenDatabase(const std::string& file, ValueMap& values) {
+std::variant<Database, OpenFailure> OpenDatabase(const std::string& file, ValueMap& values,
+                                                 std::vector<std::string>& damagedKeys) {
     sqlite3* raw = nullptr;
     const int resultCode = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database database;
@@ -206,16 +231,76 @@ std::variant<Database, OpenFailure> OpenDatabase(const std::string& file, ValueM
     }
     std::optional<OpenFailure> failure = Configure(raw);
     if (!failure) {
-        failure = LoadValues(raw, values);
+        failure = LoadValues(raw, values, damagedKeys);
     }
     if (!failure) {
         failure = PrepareWrites(database);
     }
     if (failure) {
         values.clear();
+        damagedKeys.clear();
         return *failure;
     }
     return database;
+}
+
+// A path as an SQLite file name, where "?", "#" and "%" have meanings of their own.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            static constexpr char digits[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += digits[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            uri += digits[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
+// Reads a database that cannot be written. A write-ahead database needs its shared-memory
+// file, which a read-only folder may not let it create; then the file is read as it is.
+std::variant<Database, OpenFailure> OpenReadOnly(const std::filesystem::path& file, ValueMap& values,
+                                                 std::vector<std::string>& damagedKeys) {
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == 0 && !error) {
+        return Database{};
+    }
+    OpenFailure last;
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const std::string uri = FileUri(file, query);
+        int resultCode = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Database database;
+        database.db.reset(raw);
+        std::optional<OpenFailure> failure;
+        if (resultCode != SQLITE_OK) {
+            failure = OpenFailure{IsDamage(resultCode), ErrorText(raw, resultCode)};
+        } else {
+            sqlite3_extended_result_codes(raw, 1);
+            sqlite3_busy_timeout(raw, busyTimeoutMilliseconds);
+            failure = CheckIntegrity(raw);
+            if (!failure) {
+                failure = LoadValues(raw, values, damagedKeys);
+            }
+        }
+        if (!failure) {
+            return database;
+        }
+        values.clear();
+        damagedKeys.clear();
+        last = *failure;
+    }
+    return last;
+}
+
+// Whether the folder takes new files; a fault injected for tests says no.
+bool FolderIsWritable(const std::filesystem::path& dataDir, const PlayerPrefs::Faults& faults) {
+    return !faults.readOnlyFolder && ::access(dataDir.c_str(), W_OK) == 0;
 }
 
 std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
@@ -245,29 +330,51 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
     }
 }
 
-std::optional<Database> OpenOrStartAfresh(const std::filesystem::path& dataDir, ValueMap& values) {
+std::optional<Database> KeptInMemory(PlayerPrefs::OpenNotes& notes, std::string reason) {
+    Log::Error("Stored settings kept in memory only: " + reason);
+    notes.memoryOnlyReason = std::move(reason);
+    return std::nullopt;
+}
+
+std::optional<Database> OpenOrStartAfresh(const std::filesystem::path& dataDir, ValueMap& values,
+                                          PlayerPrefs::OpenNotes& notes, const PlayerPrefs::Faults& faults) {
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
     if (error) {
-        Log::Error("Stored settings kept in memory only: cannot create " + dataDir.string() + ": " + error.message());
-        return std::nullopt;
+        return KeptInMemory(notes, "cannot create " + dataDir.string() + ": " + error.message());
     }
     const std::filesystem::path file = dataDir / databaseFileName;
-    auto opened = OpenDatabase(file.string(), values);
+    const bool fileExists = std::filesystem::exists(file, error);
+    if (!FolderIsWritable(dataDir, faults)) {
+        if (!fileExists || !std::filesystem::is_regular_file(file, error)) {
+            return KeptInMemory(notes, dataDir.string() + " cannot be written");
+        }
+        auto opened = OpenReadOnly(file, values, notes.damagedKeys);
+        if (auto* failure = std::get_if<OpenFailure>(&opened)) {
+            return KeptInMemory(notes, "cannot read " + file.string() + " in a folder that cannot be written: " +
+                                           failure->reason);
+        }
+        Log::Warning("Stored settings read from " + file.string() + ", which cannot be written: saving is off");
+        notes.readOnly = true;
+        return std::move(std::get<Database>(opened));
+    }
+    // SQLite cannot open a folder at all: a folder in the file's place is as damaged as garbage.
+    std::variant<Database, OpenFailure> opened = OpenFailure{true, "a folder stands in its place"};
+    if (!std::filesystem::is_directory(file, error)) {
+        opened = OpenDatabase(file.string(), values, notes.damagedKeys);
+    }
     if (auto* failure = std::get_if<OpenFailure>(&opened); failure != nullptr && failure->damaged) {
         const std::filesystem::path aside = MoveAside(file);
         if (aside.empty()) {
-            Log::Error("Stored settings kept in memory only: " + file.string() + " is damaged (" + failure->reason +
-                       ") and cannot be moved aside");
-            return std::nullopt;
+            return KeptInMemory(notes, file.string() + " is damaged (" + failure->reason + ") and cannot be moved aside");
         }
         Log::Warning("Stored settings were damaged (" + failure->reason + "): moved to " + aside.string() +
                      ", starting afresh");
-        opened = OpenDatabase(file.string(), values);
+        notes.movedAside = aside;
+        opened = OpenDatabase(file.string(), values, notes.damagedKeys);
     }
     if (auto* failure = std::get_if<OpenFailure>(&opened)) {
-        Log::Error("Stored settings kept in memory only: cannot open " + file.string() + ": " + failure->reason);
-        return std::nullopt;
+        return KeptInMemory(notes, "cannot open " + file.string() + ": " + failure->reason);
     }
     return std::move(std::get<Database>(opened));
 }
@@ -324,14 +431,32 @@ int WriteChanges(Store& store) {
     return SQLITE_OK;
 }
 
+bool SaveFailed(Store& store, std::string reason) {
+    Log::Error("Stored settings not saved: " + reason);
+    store.lastSaveError = std::move(reason);
+    return false;
+}
+
 bool SaveLocked(Store& store) {
     if (store.changedKeys.empty() && !store.clearStored) {
+        store.lastSaveError.clear();
         return true;
+    }
+    // A store that was meant for the disk and never got there keeps every change.
+    if (!store.notes.memoryOnlyReason.empty()) {
+        return SaveFailed(store, "they are kept in memory only (" + store.notes.memoryOnlyReason + ")");
     }
     if (!store.database) {
         store.changedKeys.clear();
         store.clearStored = false;
+        store.lastSaveError.clear();
         return true;
+    }
+    if (store.notes.readOnly) {
+        return SaveFailed(store, "the data folder cannot be written");
+    }
+    if (store.faults.diskFull) {
+        return SaveFailed(store, "database or disk is full");
     }
     sqlite3* db = store.database->db.get();
     int resultCode = Exec(db, "BEGIN IMMEDIATE");
@@ -346,24 +471,27 @@ bool SaveLocked(Store& store) {
         if (!sqlite3_get_autocommit(db)) {
             Exec(db, "ROLLBACK");
         }
-        Log::Error("Stored settings not saved: " + error);
-        return false;
+        return SaveFailed(store, error);
     }
     store.changedKeys.clear();
     store.clearStored = false;
+    store.lastSaveError.clear();
     return true;
 }
 
 void CloseLocked(Store& store) {
-    SaveLocked(store);
-    if (store.database) {
+    // A failure is logged; nothing more can be done for it at shutdown.
+    [[maybe_unused]] const bool saved = SaveLocked(store);
+    if (store.database && !store.notes.readOnly && store.database->db) {
         // A passive checkpoint never shrinks the log; at shutdown fold it in and empty it.
         sqlite3_wal_checkpoint_v2(store.database->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        store.database.reset();
     }
+    store.database.reset();
     store.values.clear();
     store.changedKeys.clear();
     store.clearStored = false;
+    store.notes = {};
+    store.lastSaveError.clear();
 }
 
 void Set(std::string_view key, Value value) {
@@ -405,6 +533,17 @@ bool PlayerPrefs::HasKey(std::string_view key) {
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);
     return store.values.find(key) != store.values.end();
+}
+
+PlayerPrefs::Kind PlayerPrefs::KindOf(std::string_view key) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    const auto found = store.values.find(key);
+    if (found == store.values.end()) {
+        return Kind::None;
+    }
+    static constexpr Kind kinds[] = {Kind::Int, Kind::Float, Kind::Text};
+    return kinds[found->second.index()];
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -456,11 +595,29 @@ bool PlayerPrefs::Save() {
     return SaveLocked(store);
 }
 
+std::string PlayerPrefs::LastSaveError() {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    return store.lastSaveError;
+}
+
+const PlayerPrefs::OpenNotes& PlayerPrefs::LastOpen() {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    return store.notes;
+}
+
+void PlayerPrefs::InjectFaults(const Faults& faults) {
+    Store& store = TheStore();
+    const std::lock_guard lock(store.mutex);
+    store.faults = faults;
+}
+
 void PlayerPrefs::Open(const std::filesystem::path& dataDir) {
     Store& store = TheStore();
     const std::lock_guard lock(store.mutex);
     CloseLocked(store);
-    store.database = OpenOrStartAfresh(dataDir, store.values);
+    store.database = OpenOrStartAfresh(dataDir, store.values, store.notes, store.faults);
 }
 
 void PlayerPrefs::OpenInMemory() {
@@ -468,7 +625,7 @@ void PlayerPrefs::OpenInMemory() {
     const std::lock_guard lock(store.mutex);
     CloseLocked(store);
     // Still a real database, so that tests run the same writes as a file would get.
-    auto opened = OpenDatabase(":memory:", store.values);
+    auto opened = OpenDatabase(":memory:", store.values, store.notes.damagedKeys);
     if (auto* database = std::get_if<Database>(&opened)) {
         store.database = std::move(*database);
     }
@@ -497,14 +654,15 @@ std::filesystem::path PlayerPrefs::DefaultDataDir() {
     return HomeDir() / ".local" / "share" / "holdout";
 }
 
+// A failure is logged and the changes stay for the next Save.
 void PlayerPrefs::OnApplicationPause(bool paused) {
     if (paused) {
-        Save();
+        [[maybe_unused]] const bool saved = Save();
     }
 }
 
 void PlayerPrefs::OnApplicationQuit() {
-    Save();
+    [[maybe_unused]] const bool saved = Save();
 }
 
 } // namespace engine

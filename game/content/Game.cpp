@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/content/Scenes.h"
+#include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/ui/transition/TransitionManager.h"
 
@@ -19,6 +20,7 @@ void FillReport(nlohmann::ordered_json& report) {
     // The title card or story pictures cover the start menu while they show.
     const TransitionManager* transition = TransitionManager::Instance();
     report["titleCard"] = transition != nullptr && transition->isPresenting();
+    report["notices"] = NoticeLog::All();
 }
 
 }  // namespace holdout

@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -333,6 +335,7 @@ TEST_F(PlayerPrefsTest, RowWhoseValueDisagreesWithItsTypeReadsAsUnset) {
     EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_TRUE(capture.Contains("\"bad\""));
+    EXPECT_EQ(PlayerPrefs::LastOpen().damagedKeys, std::vector<std::string>{"bad"});
 }
 
 TEST_F(PlayerPrefsTest, CloseForgetsAStoreKeptInMemory) {
@@ -374,4 +377,165 @@ TEST(PlayerPrefsDataDir, FollowsXdgDataHomeWhenAbsoluteElseHome) {
     }
     restore("HOME", home);
     restore("XDG_DATA_HOME", dataHome);
+}
+
+namespace {
+
+// A store file with its first save of "Gold" 10, closed cleanly.
+void WriteStoreWithGold(const std::filesystem::path& dataDir) {
+    PlayerPrefs::Open(dataDir);
+    PlayerPrefs::SetInt("Gold", 10);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+}
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct DamagedStoreCase {
+    const char* what;
+    // Turns the good store at prefs.db into the damaged one.
+    std::function<void(const std::filesystem::path& file)> damage;
+    bool movedAside;
+};
+
+// Permission bits stop no write for root, so the read-only case is then injected.
+bool RunsAsRoot() { return ::geteuid() == 0; }
+
+}  // namespace
+
+TEST_F(PlayerPrefsTest, EachKindOfDamagedStoreIsMovedAsideWholeAndNotedButAnEmptyFileIsAnEmptyStore) {
+    const DamagedStoreCase cases[] = {
+        {"truncated", [](const auto& file) { std::filesystem::resize_file(file, 1000); }, true},
+        {"zero-filled", [](const auto& file) {
+             const auto size = std::filesystem::file_size(file);
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(size, '\0');
+         }, true},
+        {"garbage", [](const auto& file) {
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'Z');
+         }, true},
+        {"another program's database", [](const auto& file) {
+             std::filesystem::remove(file);
+             sqlite3* db = nullptr;
+             sqlite3_open(file.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE songs(title TEXT); INSERT INTO songs VALUES('x')", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(db);
+         }, true},
+        {"a folder in its place", [](const auto& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+             std::ofstream(file / "inside.txt") << "kept";
+         }, true},
+        {"0 bytes", [](const auto& file) { std::filesystem::resize_file(file, 0); }, false},
+    };
+    for (const DamagedStoreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        WriteStoreWithGold(dataDir);
+        c.damage(DatabaseFile());
+        const bool wasFolder = std::filesystem::is_directory(DatabaseFile());
+        const std::string damaged = wasFolder ? std::string() : FileText(DatabaseFile());
+
+        const LogCapture capture;
+        PlayerPrefs::Open(dataDir);
+        const PlayerPrefs::OpenNotes& notes = PlayerPrefs::LastOpen();
+        EXPECT_FALSE(PlayerPrefs::HasKey("Gold"));
+        EXPECT_TRUE(notes.memoryOnlyReason.empty()) << notes.memoryOnlyReason;
+        EXPECT_FALSE(notes.readOnly);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), c.movedAside ? 1u : 0u);
+        if (c.movedAside) {
+            EXPECT_EQ(notes.movedAside, dataDir / "prefs.db.damaged-1");
+            if (wasFolder) {
+                EXPECT_EQ(FileText(notes.movedAside / "inside.txt"), "kept");
+            } else {
+                EXPECT_TRUE(FileText(notes.movedAside) == damaged) << "the damaged file is kept as it was";
+            }
+        } else {
+            EXPECT_TRUE(notes.movedAside.empty());
+            EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.db.damaged-1"));
+        }
+        // The fresh store takes saves.
+        PlayerPrefs::SetInt("Gold", 20);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        Reopen();
+        EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 20);
+        EXPECT_TRUE(PlayerPrefs::LastOpen().movedAside.empty());
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenHasItsStoreReadAndEverySaveRefusedKeepingTheChanges) {
+    WriteStoreWithGold(dataDir);
+    if (RunsAsRoot()) {
+        PlayerPrefs::InjectFaults({.readOnlyFolder = true});
+    } else {
+        std::filesystem::permissions(dataDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    const LogCapture capture;
+    PlayerPrefs::Open(dataDir);
+    EXPECT_TRUE(PlayerPrefs::LastOpen().readOnly);
+    EXPECT_TRUE(PlayerPrefs::LastOpen().movedAside.empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 10) << "the stored progress is read, not a new store started";
+    PlayerPrefs::SetInt("Gold", 11);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(PlayerPrefs::LastSaveError(), "the data folder cannot be written");
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 11) << "the change stays in memory";
+    PlayerPrefs::Close();
+    PlayerPrefs::InjectFaults({});
+    std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
+    EXPECT_EQ(FileText(DatabaseFile()).empty(), false);
+    PlayerPrefs::Open(dataDir);
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 10) << "nothing was written into the folder";
+}
+
+TEST_F(PlayerPrefsTest, ASaveThatMissesAFullDiskFailsOnceEachTimeAndTheNextGoodSaveWritesEveryChange) {
+    PlayerPrefs::Open(dataDir);
+    PlayerPrefs::SetInt("Gold", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::InjectFaults({.diskFull = true});
+    PlayerPrefs::SetInt("Gold", 2);
+    PlayerPrefs::SetString("Name", "x");
+    PlayerPrefs::DeleteKey("Gold");
+    PlayerPrefs::SetInt("Gold", 3);
+    {
+        const LogCapture capture;
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+        EXPECT_TRUE(capture.Contains("database or disk is full"));
+    }
+    EXPECT_FALSE(PlayerPrefs::LastSaveError().empty());
+    EXPECT_FALSE(StoredInFile("Name"));
+    PlayerPrefs::InjectFaults({});
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::LastSaveError().empty());
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 3);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "x");
+}
+
+TEST_F(PlayerPrefsTest, AStoreThatCouldNotBeOpenedRefusesEverySaveInsteadOfDroppingIt) {
+    const std::filesystem::path file = dataDir / "not-a-folder";
+    std::ofstream(file) << "x";
+    PlayerPrefs::Open(file);
+    EXPECT_FALSE(PlayerPrefs::LastOpen().memoryOnlyReason.empty());
+    PlayerPrefs::SetInt("Gold", 4);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 4);
+}
+
+TEST_F(PlayerPrefsTest, KindOfTellsTheTypeAKeyIsHeldIn) {
+    PlayerPrefs::OpenInMemory();
+    PlayerPrefs::SetInt("i", 1);
+    PlayerPrefs::SetFloat("f", 1.0f);
+    PlayerPrefs::SetString("t", "1");
+    EXPECT_EQ(PlayerPrefs::KindOf("i"), PlayerPrefs::Kind::Int);
+    EXPECT_EQ(PlayerPrefs::KindOf("f"), PlayerPrefs::Kind::Float);
+    EXPECT_EQ(PlayerPrefs::KindOf("t"), PlayerPrefs::Kind::Text);
+    EXPECT_EQ(PlayerPrefs::KindOf("none"), PlayerPrefs::Kind::None);
 }

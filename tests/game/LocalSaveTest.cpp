@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@
 #include "engine/net/Json.h"
 #include "engine/platform/Platform.h"
 #include "game/core/framework/KvUtil.h"
+#include "game/core/data/SaveKeys.h"
+#include "game/core/framework/NoticeLog.h"
 #include "game/ui/framework/KvMessageBox.h"
 
 namespace holdout {
@@ -376,6 +379,85 @@ TEST_P(LocalSaveAcrossProcessesTest, AFullRecordComesBackFieldByFieldWithinTheSt
 INSTANTIATE_TEST_SUITE_P(HowTheSavingRunEnds, LocalSaveAcrossProcessesTest,
                          ::testing::Values(Ending::QuitNormally, Ending::KilledRightAfterTheSave));
 
+// Every key of the save's table, as stored: a key added to the table is covered here.
+using StoredKeys = std::vector<std::pair<std::string, std::variant<std::monostate, int, float, std::string>>>;
+
+StoredKeys StoredTableKeys() {
+    StoredKeys stored;
+    std::apply(
+        [&](const auto&... row) {
+            (stored.emplace_back(std::string(row.key), [&]() -> StoredKeys::value_type::second_type {
+                switch (PlayerPrefs::KindOf(row.key)) {
+                    case PlayerPrefs::Kind::Int:
+                        return PlayerPrefs::GetInt(row.key);
+                    case PlayerPrefs::Kind::Float:
+                        return PlayerPrefs::GetFloat(row.key);
+                    case PlayerPrefs::Kind::Text:
+                        return PlayerPrefs::GetString(row.key);
+                    case PlayerPrefs::Kind::None:
+                        break;
+                }
+                return std::monostate{};
+            }()), ...);
+        },
+        SaveKeys());
+    return stored;
+}
+
+TEST_F(LocalSaveTest, EveryKeyOfTheTableComesBackFromAFreshProcessAsItWasStored) {
+    ASSERT_TRUE(InChildProcess(
+        [&] {
+            UseStoreOnDisk();
+            Apply(MakeFullSave());
+            AllowSaving();
+            const float now = engine::Time::realtimeSinceStartup();
+            hub->lastRealTimeFreeSpin = {now, now, now};
+            hub->SaveGame();
+        },
+        Ending::QuitNormally));
+    UseStoreOnDisk();
+    const StoredKeys written = StoredTableKeys();
+    // A starting record stores other values under every key, so a key the full record does
+    // not fill, or a field read back into another, shows.
+    PlayerPrefs::Close();
+    PlayerPrefs::OpenInMemory();
+    hub->InitDataPlayerDefault();
+    hub->playingTimeInMin = 0;
+    hub->playingTimeInDay = 0;
+    hub->playingSession = 0;
+    hub->enterGiftCodeFailed = 0;
+    hub->realTimeLockGiftCode = 0.0f;
+    AllowSaving();
+    ASSERT_TRUE(hub->SaveGameLocal());
+    const StoredKeys starting = StoredTableKeys();
+
+    PlayerPrefs::Close();
+    UseStoreOnDisk();
+    Restart();
+    ASSERT_TRUE(hub->isDataLoadOK);
+    AllowSaving();
+    const float now = engine::Time::realtimeSinceStartup();
+    hub->lastRealTimeFreeSpin = {now, now, now};
+    ASSERT_TRUE(hub->SaveGameLocal());
+    const StoredKeys reloaded = StoredTableKeys();
+
+    ASSERT_EQ(written.size(), KvSystem::ProgressKeys().size() - std::size(kFormerProgressKeys));
+    for (size_t i = 0; i < written.size(); ++i) {
+        const std::string& key = written[i].first;
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(std::holds_alternative<std::monostate>(written[i].second));
+        if (key != "_tutorialStep" && key != "isSynchonized" && key != "SkipTracking" && key != "IsFirstIAPSession") {
+            EXPECT_NE(written[i].second, starting[i].second) << "the full record gives the key a value of its own";
+        }
+        if (key == "SessionId" || key == "playingSession") {
+            EXPECT_EQ(std::get<int>(reloaded[i].second), std::get<int>(written[i].second) + 1) << "a load counts";
+        } else {
+            EXPECT_EQ(reloaded[i].second, written[i].second);
+        }
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(LocalSaveTest, TheSaveWritesEveryProgressKeyInItsKind) {
     PlayerPrefs::DeleteAll();
     AllowSaving();
@@ -570,75 +652,216 @@ struct DamageCase {
     const char* damaged;
 };
 
-TEST_F(LocalSaveTest, ADamagedValueIsCopiedAsideAndTheGameStartsAnewKeepingTheSettings) {
-    const DamageCase cases[] = {
-        {"inventory", "11|3|11|4|"},
-        {"dicMissionV2", "5|70000|3|5|"},
-        {"gameMoney", "lots"},
-        {"questMissionData", "0:101;12;50;7|"},
-        {"remainFreeSpinTime", "1|x|2|"},
+struct DamagedValueCase {
+    const char* key;
+    Stored damaged;
+    // The loaded record's field when that value takes its default.
+    std::function<void(UserData& expected, const UserData& defaults)> takeDefault;
+};
+
+// Each stored form once: a value out of range, a text that does not parse, a value of the
+// wrong type. Only that value resets.
+TEST_F(LocalSaveTest, AnUnreadableValueAloneTakesItsDefaultWithTheProgressCopiedAsideAndThePlayerToldOnce) {
+    const DamagedValueCase cases[] = {
+        {"curIndexMission", std::string("44"), [](UserData& e, const UserData& d) { e.curIndexMission = d.curIndexMission; }},
+        {"isRate5OK", std::string("True"), [](UserData& e, const UserData& d) { e.isRate5OK = d.isRate5OK; }},
+        {"sensitivity", std::string("fast"), [](UserData& e, const UserData& d) { e.sensitivity = d.sensitivity; }},
+        {"countryCode2", 5, [](UserData& e, const UserData& d) { e.countryCode = d.countryCode; }},
+        {"gameMoney", std::string("lots"), [](UserData& e, const UserData& d) { e.gameMoney = d.gameMoney; }},
+        {"timeSaleEnd", std::string("99999999999999999999"), [](UserData& e, const UserData& d) {
+             e.timeSaleEnd = d.timeSaleEnd;
+         }},
+        {"inventory", std::string("11|3|11|4|"), [](UserData& e, const UserData& d) { e.inventory = UserData(d).inventory; }},
+        {"dicMissionV2", std::string("5|70000|3|5|"), [](UserData& e, const UserData& d) {
+             e.dicMission = UserData(d).dicMission;
+         }},
+        {"questMissionData", std::string("0:101;12;50;7|"), [](UserData& e, const UserData& d) {
+             e.questMissionData = UserData(d).questMissionData;
+         }},
+        {"remainFreeSpinTime", std::string("1|x|2|"), [](UserData& e, const UserData& d) {
+             e.remainFreeSpinTime = d.remainFreeSpinTime;
+         }},
     };
     UseStoreOnDisk();
     Restart();
-    const std::string installation = KvUtil::UDID::deviceUniqueID();
-    for (const DamageCase& c : cases) {
+    hub->InitDataPlayerDefault();
+    const UserData defaults = hub->userData;
+    for (const DamagedValueCase& c : cases) {
         SCOPED_TRACE(c.key);
         for (const fs::path& copy : DamagedCopies()) {
             fs::remove(copy);
         }
-        Apply(MakeFullSave());
+        const FullSave save = MakeFullSave();
+        Apply(save);
         AllowSaving();
-        hub->SaveGameLocal();
-        PlayerPrefs::SetString(c.key, c.damaged);
-        PlayerPrefs::Save();
+        const float now = engine::Time::realtimeSinceStartup();
+        hub->lastRealTimeFreeSpin = {now, now, now};
+        ASSERT_TRUE(hub->SaveGameLocal());
+        if (const int* number = std::get_if<int>(&c.damaged)) {
+            PlayerPrefs::SetInt(c.key, *number);
+        } else {
+            PlayerPrefs::SetString(c.key, std::get<std::string>(c.damaged));
+        }
+        ASSERT_TRUE(PlayerPrefs::Save());
         log.Clear();
 
         Restart();
-        EXPECT_TRUE(log.Contains("Loi ne: "));
         EXPECT_TRUE(hub->isDataLoadOK);
+        EXPECT_TRUE(log.Contains("Loi ne: stored value \"" + std::string(c.key) + "\""));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
         const KvMessageBox* box = KvMessageBox::instance();
         EXPECT_TRUE(box->isShowing);
-        EXPECT_EQ(box->type, KvMessageType::OKBtnOnly);
         EXPECT_EQ(box->title, "Notice");
-        EXPECT_EQ(box->caption, "Your saved progress could not be read. A copy was kept, and the game starts anew.");
+        EXPECT_EQ(box->caption, "Part of your saved progress could not be read and was reset. A copy was kept.");
+        EXPECT_EQ(NoticeLog::All(),
+                  std::vector<std::string>{"Part of your saved progress could not be read and was reset. A copy was kept."});
 
-        // The copy holds every stored key of the progress as it was.
+        // Every other value loads.
+        UserData expected = save.record;
+        expected.sessionId = save.record.sessionId + 1;
+        expected.skippedQuest.clear();
+        expected.dataPreviewZombieTemp.clear();
+        c.takeDefault(expected, defaults);
+        ExpectSameRecord(hub->userData, expected);
+        EXPECT_EQ(hub->playingTimeInMin, save.playingTimeInMin);
+
+        // The copy keeps the damaged value as it was stored.
         const std::vector<fs::path> copies = DamagedCopies();
         ASSERT_EQ(copies.size(), 1u);
-        const std::string name = copies[0].filename().string();
-        EXPECT_TRUE(name.ends_with(".json"));
-        EXPECT_EQ(name.find_first_not_of("0123456789", std::string("damaged-save-").size()), name.size() - 5) << name;
         std::ifstream in(copies[0]);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
         const std::optional<engine::json::Json> copy = engine::json::Parse(text, error);
         ASSERT_TRUE(copy.has_value()) << error;
-        EXPECT_EQ(copy->size(), 75u);
-        EXPECT_EQ(copy->at(c.key), c.damaged);
+        if (const int* number = std::get_if<int>(&c.damaged)) {
+            EXPECT_EQ(copy->at(c.key), *number);
+        } else {
+            EXPECT_EQ(copy->at(c.key), std::get<std::string>(c.damaged));
+        }
         EXPECT_EQ(copy->at("level"), 21);
-        EXPECT_EQ(copy->at("sensitivity"), 2.25);
-        EXPECT_EQ(copy->at("usedGiftCode"), "CODE1|code1|A B|");
 
-        // A new player with the old settings, the same installation, and no progress stored.
-        EXPECT_EQ(hub->userData.gameMoney, 12500);
-        EXPECT_EQ(hub->userData.level, 1);
-        EXPECT_EQ(hub->userData.tutorialStep, 1);
-        EXPECT_TRUE(hub->userData.questMissionData.empty());
-        EXPECT_EQ(hub->userData.sensitivity, 2.25f);
-        EXPECT_FALSE(hub->userData.isEnableSoundBG);
-        EXPECT_EQ(hub->userData.langUse, 2);
-        EXPECT_EQ(hub->userData.udid, installation);
-        EXPECT_FALSE(PlayerPrefs::HasKey(c.key));
-        EXPECT_FALSE(PlayerPrefs::HasKey("gameMoney"));
-        EXPECT_EQ(PlayerPrefs::GetFloat("sensitivity"), 2.25f);
-
-        // The next run reads the fresh start cleanly.
+        // The default went over the damaged value at once: the next start is clean.
         log.Clear();
         Restart();
-        EXPECT_FALSE(log.Contains("Loi ne: "));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
         EXPECT_FALSE(KvMessageBox::instance()->isShowing);
+        EXPECT_TRUE(NoticeLog::All().empty());
         EXPECT_EQ(DamagedCopies().size(), 1u);
     }
+}
+
+TEST_F(LocalSaveTest, ADamagedStoreFileIsToldWithTheDamagedSaveNoticeOnceAndTheFileKept) {
+    UseStoreOnDisk();
+    Apply(MakeFullSave());
+    AllowSaving();
+    ASSERT_TRUE(hub->SaveGameLocal());
+    PlayerPrefs::Close();
+    std::ofstream(dataDir / "prefs.db", std::ios::binary | std::ios::trunc) << std::string(4096, 'Z');
+    UseStoreOnDisk();
+    log.Clear();
+    Restart();
+    const std::string notice = "Your saved progress could not be read. A copy was kept, and the game starts anew.";
+    EXPECT_TRUE(hub->isDataLoadOK);
+    EXPECT_EQ(KvMessageBox::instance()->caption, notice);
+    EXPECT_EQ(NoticeLog::All(), std::vector<std::string>{notice});
+    EXPECT_TRUE(fs::exists(dataDir / "prefs.db.damaged-1"));
+    EXPECT_EQ(hub->userData.level, 1) << "a new player";
+    // Told once: the next start reads the fresh store.
+    AllowSaving();
+    ASSERT_TRUE(hub->SaveGameLocal());
+    PlayerPrefs::Close();
+    UseStoreOnDisk();
+    Restart();
+    EXPECT_TRUE(NoticeLog::All().empty());
+}
+
+// The full and read-only folders are injected: permission bits and quotas stop no root.
+TEST_F(LocalSaveTest, ASaveThatMissesTheDiskIsToldOnceASessionKeptInMemoryAndWrittenWholeByTheNextGoodSave) {
+    UseStoreOnDisk();
+    Restart();
+    const FullSave save = MakeFullSave();
+    Apply(save);
+    AllowSaving();
+    PlayerPrefs::InjectFaults({.diskFull = true});
+    log.Clear();
+    EXPECT_FALSE(hub->SaveGameLocal());
+    hub->userData.gameMoney = 777;
+    hub->SaveGame();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u) << "one error for each failed save";
+    const std::string notice = "Your progress could not be saved. Check that the disk has room.";
+    EXPECT_EQ(NoticeLog::All(), std::vector<std::string>{notice}) << "told once a session";
+    EXPECT_EQ(KvMessageBox::instance()->caption, notice);
+    EXPECT_EQ(PlayerPrefs::GetString("gameMoney"), "777") << "kept in memory";
+
+    PlayerPrefs::InjectFaults({});
+    EXPECT_TRUE(hub->SaveGameLocal());
+    PlayerPrefs::Close();
+    UseStoreOnDisk();
+    Restart();
+    EXPECT_EQ(hub->userData.gameMoney, 777);
+    EXPECT_EQ(hub->userData.inventory.Count(), save.record.inventory.Count());
+    EXPECT_EQ(hub->userData.usedGiftCode, save.record.usedGiftCode);
+}
+
+TEST_F(LocalSaveTest, ClearingThatMissesTheDiskSaysSoAndDoesNotReportTheProgressCleared) {
+    UseStoreOnDisk();
+    Restart();
+    Apply(MakeFullSave());
+    AllowSaving();
+    ASSERT_TRUE(hub->SaveGameLocal());
+    PlayerPrefs::InjectFaults({.diskFull = true});
+    EXPECT_FALSE(hub->ClearDataLocal());
+    EXPECT_EQ(NoticeLog::All(),
+              std::vector<std::string>{"Your progress could not be cleared. Check that the disk has room."});
+    PlayerPrefs::InjectFaults({});
+}
+
+TEST_F(LocalSaveTest, AFolderThatCannotBeWrittenLoadsItsProgressAndTellsThatSavingIsOff) {
+    UseStoreOnDisk();
+    Restart();
+    Apply(MakeFullSave());
+    AllowSaving();
+    ASSERT_TRUE(hub->SaveGameLocal());
+    PlayerPrefs::Close();
+    PlayerPrefs::InjectFaults({.readOnlyFolder = true});
+    UseStoreOnDisk();
+    log.Clear();
+    Restart();
+    PlayerPrefs::InjectFaults({});
+    EXPECT_TRUE(hub->isDataLoadOK);
+    EXPECT_EQ(hub->userData.level, 21) << "the stored progress, not a new player";
+    const std::string notice = "Your progress was loaded, but its folder cannot be written to, so saving is off.";
+    EXPECT_EQ(NoticeLog::All(), std::vector<std::string>{notice});
+    AllowSaving();
+    EXPECT_FALSE(hub->SaveGameLocal());
+    EXPECT_EQ(NoticeLog::All(), std::vector<std::string>{notice}) << "saving is off, and was said to be";
+}
+
+// The copy is written in a child whose file-size limit stands for a full disk.
+TEST_F(LocalSaveTest, ADamagedSaveCopyThatCannotBeWrittenWholeIsRemovedAndLoggedOnce) {
+    UseStoreOnDisk();
+    Restart();
+    Apply(MakeFullSave());
+    AllowSaving();
+    ASSERT_TRUE(hub->SaveGameLocal());
+    PlayerPrefs::SetString("inventory", "11|3|11|4|");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        engine::LogCapture capture;
+        const bool loaded = hub->LoadGameLocal();
+        const bool loggedOnce = capture.Count(engine::LogLevel::Error) == 2 &&
+                                capture.Contains("The damaged save could not be copied");
+        _exit(!loaded && loggedOnce ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(DamagedCopies().empty()) << "no empty or cut copy is left";
+    EXPECT_EQ(PlayerPrefs::GetString("inventory"), "11|3|11|4|");
 }
 
 TEST_F(LocalSaveTest, WithNowhereToKeepACopyTheDamagedSaveIsNeitherClearedNorOverwritten) {
@@ -671,8 +894,10 @@ TEST_F(LocalSaveTest, ClearingRemovesEveryProgressKeyForGoodAndKeepsSettingsAndI
     ASSERT_TRUE(InChildProcess([&] { hub->ClearDataLocal(); }, Ending::KilledRightAfterTheSave));
 
     UseStoreOnDisk();
-    const std::vector<std::string_view> settings = {"sensitivity",   "isEnableSoundBG", "isEnableSoundEffect",
-                                                    "isAutoBuyAmmo", "showDamageType",  "langUse2"};
+    std::vector<std::string_view> settings;
+    std::apply([&](const auto&... row) { ((row.isSetting ? settings.push_back(row.key) : void()), ...); }, SaveKeys());
+    EXPECT_EQ(settings, (std::vector<std::string_view>{"sensitivity", "isEnableSoundBG", "isEnableSoundEffect",
+                                                       "isAutoBuyAmmo", "showDamageType", "langUse2"}));
     for (const std::string_view key : KvSystem::ProgressKeys()) {
         const bool isSetting = std::find(settings.begin(), settings.end(), key) != settings.end();
         EXPECT_EQ(PlayerPrefs::HasKey(key), isSetting) << key;

@@ -189,3 +189,47 @@ TEST(SaveEncodingTest, TheCompactMissionFormRefillsTheMapAndAnEmptyTextLeavesIt)
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// Every text field that enters a "|" form, with the separator, the escape and non-ASCII text.
+TEST(SaveEncodingTest, EveryTextFieldComesBackWhateverItHolds) {
+    const std::vector<std::string> texts = {"a|b", "|", "\\", "\\|", "end\\", "a\\b", "||\\\\||", "僵尸|ภาษาไทย", ""};
+    SaveEncoding::NumberTextMap overheat;
+    SaveEncoding::NamedCountMap items;
+    std::vector<std::string> codes;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        overheat.Set(static_cast<int32_t>(i), texts[i]);
+        if (!texts[i].empty()) {
+            items.Set(texts[i], static_cast<int32_t>(i));
+            codes.push_back(texts[i]);
+        }
+    }
+    EXPECT_EQ(Entries(SaveEncoding::DecodeNumberTextMap(SaveEncoding::EncodeNumberTextMap(overheat))), Entries(overheat));
+    EXPECT_EQ(Entries(SaveEncoding::DecodeNamedCountMap(SaveEncoding::EncodeNamedCountMap(items))), Entries(items));
+    EXPECT_EQ(SaveEncoding::DecodeTextList(SaveEncoding::EncodeTextList(codes)), codes);
+    EXPECT_EQ(SaveEncoding::EncodeNamedCountMap(items).substr(0, 7), "a\\|b|0|");
+}
+
+// Saves written before the escape: a text without it reads as before, and one with it
+// anywhere but before "|" or another escape reads as itself.
+TEST(SaveEncodingTest, TextsStoredBeforeTheEscapeReadUnchanged) {
+    using Counts = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(Entries(SaveEncoding::DecodeNamedCountMap("pumpkin|14|C:\\temp|2|")), (Counts{{"pumpkin", 14}, {"C:\\temp", 2}}));
+    EXPECT_EQ(SaveEncoding::DecodeTextList("CODE1|code1|A B|"), (std::vector<std::string>{"CODE1", "code1", "A B"}));
+    EXPECT_EQ(SaveEncoding::DecodeNumberMap("11|3|12|0|").size(), 2u);
+}
+
+TEST(SaveEncodingTest, OnlyPlainNamesFromOutsideAreSafe) {
+    for (const char* name : {"pumpkin", "CODE-1", "gift_2026", "a"}) {
+        EXPECT_TRUE(SaveEncoding::IsSafeName(name)) << name;
+    }
+    for (const std::string name : {std::string("a|b"), std::string(""), std::string("a b"), std::string("a\\b"),
+                                   std::string("../x"), std::string("僵尸"), std::string(65, 'a')}) {
+        EXPECT_FALSE(SaveEncoding::IsSafeName(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace holdout

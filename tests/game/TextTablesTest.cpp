@@ -66,7 +66,9 @@ std::string Unescape(const std::string& literal) {
 TextUses ScanGameSources() {
     static const std::regex byId(R"(\b(?:KvUtil::GetString|ShowNotify)\s*\(\s*(\d+)\s*\))");
     static const std::regex byWording(
-        R"(\b(?:KvUtil::GetString|GetCurLocalizeText|ShowNotify)\s*\(\s*(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)\")");
+        R"(\b(?:KvUtil::GetString|GetCurLocalizeText|ShowNotify|ShowMessage)\s*\(\s*(?:std::string\s*\(\s*)?"((?:[^"\\]|\\.)*)\")");
+    // The text of a notice, after its title.
+    static const std::regex messageText(R"(\bShowMessage\s*\(\s*"(?:[^"\\]|\\.)*"\s*,\s*"((?:[^"\\]|\\.)*)\")");
     TextUses uses;
     const fs::path game = fs::path(HOLDOUT_SOURCE_ASSETS).parent_path() / "game";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(game)) {
@@ -83,6 +85,9 @@ TextUses ScanGameSources() {
             uses.ids.emplace(std::stoi((*it)[1].str()), where);
         }
         for (std::sregex_iterator it(text.begin(), text.end(), byWording), end; it != end; ++it) {
+            uses.wordings.emplace(Unescape((*it)[1].str()), where);
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), messageText), end; it != end; ++it) {
             uses.wordings.emplace(Unescape((*it)[1].str()), where);
         }
     }
@@ -133,6 +138,7 @@ TEST_F(TextTablesTest, EveryTextTheCodeAsksForExistsInEveryLanguage) {
     ASSERT_TRUE(uses.ids.contains(3003));
     ASSERT_TRUE(uses.wordings.contains("In tutorial mode, can't exit."));
     ASSERT_TRUE(uses.wordings.contains("loading"));
+    ASSERT_TRUE(uses.wordings.contains("Your progress could not be saved. Check that the disk has room."));
     for (const auto& [id, where] : uses.ids) {
         const ResourceStringConfig* row = registry->configResourceString->GetConfigByID(id);
         ASSERT_NE(row, nullptr) << "text " << id << " asked for in " << where;

@@ -417,3 +417,27 @@ TEST_F(UserDataJsonTest, NegativeCashReadsAsZeroAndNegativeGoldAsItIs) {
 
 }  // namespace
 }  // namespace holdout
+
+namespace holdout {
+namespace {
+
+// A name that can never be valid is refused where it comes in, before it reaches the save.
+TEST_F(UserDataJsonTest, TheCloudCopysItemNamesAndGiftCodesOutsideTheAllowedCharactersAreRefused) {
+    UserData record;
+    record.ToThis(Parse(R"({"eventItems":[ {"key":"pumpkin", "value":"14"}, {"key":"a|b", "value":"2"},
+        {"key":"../bat", "value":"3"} ], "usedGiftCode":[ "CODE1", "x|y", "CODE-2" ]})"));
+    EXPECT_EQ(record.eventItems.Count(), 1);
+    EXPECT_TRUE(record.eventItems.ContainsKey("pumpkin"));
+    EXPECT_EQ(record.usedGiftCode, (std::vector<std::string>{"CODE1", "CODE-2"}));
+    EXPECT_TRUE(log.Contains("a|b"));
+}
+
+TEST_F(UserDataJsonTest, AGiftCodeOutsideTheAllowedCharactersIsNeverRecorded) {
+    hub->userData.usedGiftCode.clear();
+    hub->AddUsedGiftCode("a|b");
+    hub->AddUsedGiftCode("OK_1");
+    EXPECT_EQ(hub->userData.usedGiftCode, std::vector<std::string>{"OK_1"});
+}
+
+}  // namespace
+}  // namespace holdout

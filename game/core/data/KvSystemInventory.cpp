@@ -14,8 +14,6 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/services/TrackingManager.h"
-#include "game/ui/framework/GuiManager.h"
-#include "game/ui/map/UnlockItemUI.h"
 
 namespace holdout {
 
@@ -139,7 +137,7 @@ void KvSystem::BuySomeBullet(int itemID) {
     }
     const bool inCash = row->ammoPriceType == kAmmoPriceCash;
     if ((inCash ? gameMoney() : payMoney()) < row->ammoPrice) {
-        GuiManager::instance()->ShowNotice();
+        ShowNotice();
         return;
     }
     if (inCash) {
@@ -220,7 +218,7 @@ void KvSystem::AutoUnlockInventory() {
             continue;
         }
         userData.unlockinventory.Set(weapon.idItem, userData.level);
-        UnlockItemUI::listIDGun.push_back(weapon.idItem);
+        AnnounceUnlockedWeapon(weapon.idItem);
         if (weapon.idItem == userData.idGunSale) {
             SetIdGunSale(0);
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Log.h"
+#include "game/core/data/SaveEncoding.h"
 #include "game/core/hub/KvSystem.h"
 
 namespace holdout {
@@ -61,6 +63,11 @@ void KvSystem::FillDataMissionToDic(const std::string& compact, SaveEncoding::Mi
 }
 
 void KvSystem::AddUsedGiftCode(const std::string& code) {
+    // A code of other characters can never be a valid one.
+    if (!SaveEncoding::IsSafeName(code)) {
+        engine::Log::Warning("A gift code that is refused: \"" + SaveEncoding::Printable(code, 80) + "\"");
+        return;
+    }
     std::vector<std::string>& codes = userData.usedGiftCode;
     if (codes.size() >= kMaxUsedGiftCodes) {
         codes.erase(codes.begin(), codes.end() - (kMaxUsedGiftCodes - 1));

@@ -1,5 +1,6 @@
 // The hub's local save: the player's record and a few hub counters, key by key, in the
-// engine's stored settings. Collections are texts in the forms of SaveEncoding.
+// engine's stored settings, as the key table of SaveKeys.h declares them. Collections are
+// texts in the forms of SaveEncoding.
 
 #include <unistd.h>
 
@@ -11,19 +12,22 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <type_traits>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/net/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/core/framework/KvUtil.h"
+#include "game/core/data/SaveKeys.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/progression/cloud/KvClient.h"
 #include "game/services/TrackingManager.h"
-#include "game/ui/framework/KvMessageBox.h"
 
 namespace holdout {
 
@@ -32,89 +36,199 @@ using engine::PlayerPrefs;
 
 namespace {
 
+using Kind = PlayerPrefs::Kind;
+
 // The free-spin bookkeeping has three slots; a stored array of another length is cut or
 // padded with zeros to fit them.
 constexpr size_t kFreeSpinSlots = 3;
 
-// Player settings rather than progress: clearing the progress keeps them.
-constexpr std::string_view kSettingKeys[] = {
-    "sensitivity", "isEnableSoundBG", "isEnableSoundEffect", "isAutoBuyAmmo", "showDamageType", "langUse2",
-};
+constexpr auto kSaveKeys = SaveKeys();
 
-bool IsSettingKey(std::string_view key) {
-    return std::find(std::begin(kSettingKeys), std::end(kSettingKeys), key) != std::end(kSettingKeys);
+template <class Fn>
+void ForEachKey(Fn&& fn) {
+    std::apply([&](const auto&... row) { (fn(row), ...); }, kSaveKeys);
 }
 
-// ---- one entry each: a reader changes its field only when the key is stored ----
-
-void WriteBool(std::string_view key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
-
-void WriteDecimal(std::string_view key, int64_t value) { PlayerPrefs::SetString(key, std::to_string(value)); }
-
-void ReadInt(std::string_view key, int32_t& field) {
-    if (PlayerPrefs::HasKey(key)) {
-        field = PlayerPrefs::GetInt(key);
+template <class Owner>
+Owner& Of(KvSystem& hub) {
+    if constexpr (std::is_same_v<Owner, UserData>) {
+        return hub.userData;
+    } else {
+        return hub;
     }
 }
 
-// Only a stored 1 is true.
-void ReadBool(std::string_view key, bool& field) {
-    if (PlayerPrefs::HasKey(key)) {
-        field = PlayerPrefs::GetInt(key) == 1;
+// ---- the collections' text forms ----
+
+std::string EncodeField(const SaveEncoding::NumberMap& map) { return SaveEncoding::EncodeNumberMap(map); }
+std::string EncodeField(const SaveEncoding::NumberTextMap& map) { return SaveEncoding::EncodeNumberTextMap(map); }
+std::string EncodeField(const SaveEncoding::NamedCountMap& map) { return SaveEncoding::EncodeNamedCountMap(map); }
+std::string EncodeField(const SaveEncoding::ArmorMap& map) { return SaveEncoding::EncodeArmorText(map); }
+std::string EncodeField(const SaveEncoding::MissionMap& map) { return SaveEncoding::EncodeMissions(map); }
+std::string EncodeField(const SaveEncoding::QuestMap& map) { return SaveEncoding::EncodeQuests(map); }
+std::string EncodeField(const SaveEncoding::ReceiptMap& map) { return SaveEncoding::EncodeQuestReceipts(map); }
+std::string EncodeField(const SaveEncoding::AchievementMap& map) { return SaveEncoding::EncodeAchievements(map); }
+std::string EncodeField(const std::vector<int32_t>& list) { return SaveEncoding::EncodeNumberList(list); }
+std::string EncodeField(const std::vector<std::string>& list) { return SaveEncoding::EncodeTextList(list); }
+std::string EncodeField(const std::vector<int64_t>& slots) { return SaveEncoding::EncodeNumberArray(slots); }
+std::string EncodeField(const std::vector<float>& slots) { return SaveEncoding::EncodeFloatArray(slots); }
+
+void DecodeField(std::string_view text, SaveEncoding::NumberMap& out) { out = SaveEncoding::DecodeNumberMap(text); }
+void DecodeField(std::string_view text, SaveEncoding::NumberTextMap& out) {
+    out = SaveEncoding::DecodeNumberTextMap(text);
+}
+void DecodeField(std::string_view text, SaveEncoding::NamedCountMap& out) {
+    out = SaveEncoding::DecodeNamedCountMap(text);
+}
+void DecodeField(std::string_view text, SaveEncoding::ArmorMap& out) { out = SaveEncoding::DecodeArmorText(text); }
+void DecodeField(std::string_view text, SaveEncoding::MissionMap& out) { out = SaveEncoding::DecodeMissions(text); }
+void DecodeField(std::string_view text, SaveEncoding::QuestMap& out) { out = SaveEncoding::DecodeQuests(text); }
+void DecodeField(std::string_view text, SaveEncoding::ReceiptMap& out) {
+    out = SaveEncoding::DecodeQuestReceipts(text);
+}
+void DecodeField(std::string_view text, SaveEncoding::AchievementMap& out) {
+    out = SaveEncoding::DecodeAchievements(text);
+}
+void DecodeField(std::string_view text, std::vector<int32_t>& out) { out = SaveEncoding::DecodeNumberList(text); }
+void DecodeField(std::string_view text, std::vector<std::string>& out) { out = SaveEncoding::DecodeTextList(text); }
+void DecodeField(std::string_view text, std::vector<int64_t>& out) {
+    out = SaveEncoding::DecodeNumberArray(text).value_or(std::vector<int64_t>{});
+    out.resize(kFreeSpinSlots);
+}
+void DecodeField(std::string_view text, std::vector<float>& out) {
+    out = SaveEncoding::DecodeFloatArray(text).value_or(std::vector<float>{});
+    out.resize(kFreeSpinSlots);
+}
+
+// ---- one row of the table ----
+
+Kind KindOfForm(StoredForm form) {
+    switch (form) {
+        case StoredForm::Int:
+        case StoredForm::Bool:
+            return Kind::Int;
+        case StoredForm::Float:
+            return Kind::Float;
+        case StoredForm::Text:
+        case StoredForm::Decimal:
+        case StoredForm::Encoded:
+            break;
+    }
+    return Kind::Text;
+}
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Int:
+            return "a whole number";
+        case Kind::Float:
+            return "a decimal number";
+        case Kind::Text:
+            return "a text";
+        case Kind::None:
+            break;
+    }
+    return "nothing";
+}
+
+template <class Row>
+void WriteRow(KvSystem& hub, const Row& row) {
+    using F = typename Row::Field;
+    const F& value = Of<typename Row::Record>(hub).*row.member;
+    if constexpr (std::is_same_v<F, bool>) {
+        PlayerPrefs::SetInt(row.key, value ? 1 : 0);
+    } else if constexpr (std::is_same_v<F, float>) {
+        PlayerPrefs::SetFloat(row.key, value);
+    } else if constexpr (std::is_same_v<F, std::string>) {
+        PlayerPrefs::SetString(row.key, value);
+    } else if constexpr (std::is_same_v<F, int32_t>) {
+        if (row.form == StoredForm::Int) {
+            PlayerPrefs::SetInt(row.key, value);
+        } else {
+            PlayerPrefs::SetString(row.key, std::to_string(value));
+        }
+    } else if constexpr (std::is_same_v<F, int64_t>) {
+        PlayerPrefs::SetString(row.key, std::to_string(value));
+    } else {
+        PlayerPrefs::SetString(row.key, EncodeField(value));
     }
 }
 
-void ReadFloat(std::string_view key, float& field) {
-    if (PlayerPrefs::HasKey(key)) {
-        field = PlayerPrefs::GetFloat(key);
+// The stored value in the field's type; throws when it cannot be read.
+template <class Row>
+typename Row::Field ReadStored(const Row& row) {
+    using F = typename Row::Field;
+    if (const Kind kind = PlayerPrefs::KindOf(row.key); kind != KindOfForm(row.form)) {
+        throw engine::FormatError(std::string("holds ") + KindName(kind) + " where " +
+                                  KindName(KindOfForm(row.form)) + " belongs");
+    }
+    if constexpr (std::is_same_v<F, bool>) {
+        return PlayerPrefs::GetInt(row.key) == 1;
+    } else if constexpr (std::is_same_v<F, float>) {
+        return PlayerPrefs::GetFloat(row.key);
+    } else if constexpr (std::is_same_v<F, std::string>) {
+        return PlayerPrefs::GetString(row.key);
+    } else if constexpr (std::is_same_v<F, int32_t>) {
+        return row.form == StoredForm::Int ? PlayerPrefs::GetInt(row.key)
+                                           : engine::text::ParseInt32(PlayerPrefs::GetString(row.key));
+    } else if constexpr (std::is_same_v<F, int64_t>) {
+        return engine::text::ParseInt64(PlayerPrefs::GetString(row.key));
+    } else {
+        F value;
+        DecodeField(PlayerPrefs::GetString(row.key), value);
+        return value;
     }
 }
 
-void ReadText(std::string_view key, std::string& field) {
-    if (PlayerPrefs::HasKey(key)) {
-        field = PlayerPrefs::GetString(key);
+// Changes the field only when the key is stored and readable; throws when it is not readable.
+template <class Row>
+void ReadRow(KvSystem& hub, const Row& row) {
+    using F = typename Row::Field;
+    if (!PlayerPrefs::HasKey(row.key)) {
+        return;
+    }
+    F value = ReadStored(row);
+    F& field = Of<typename Row::Record>(hub).*row.member;
+    switch (row.readBack) {
+        case ReadBack::Plain:
+            field = std::move(value);
+            break;
+        case ReadBack::Setter:
+            row.setter(hub, value);
+            break;
+        case ReadBack::Clamped:
+            if constexpr (std::is_arithmetic_v<F>) {
+                field = std::max(value, static_cast<F>(row.least));
+            }
+            break;
     }
 }
 
-void ReadDecimal(std::string_view key, int32_t& field) {
-    if (PlayerPrefs::HasKey(key)) {
-        field = engine::text::ParseInt32(PlayerPrefs::GetString(key));
-    }
-}
+// ---- what the player is told --------------------------------------------------------------
 
-void ReadDecimal(std::string_view key, int64_t& field) {
-    if (PlayerPrefs::HasKey(key)) {
-        field = engine::text::ParseInt64(PlayerPrefs::GetString(key));
-    }
-}
-
-template <class Collection>
-void Take(std::optional<Collection> loaded, Collection& field) {
-    if (loaded) {
-        field = std::move(*loaded);
-    }
-}
-
-template <class Value>
-void TakeSlots(std::string_view key, std::optional<std::vector<Value>> (*load)(std::string_view),
-               std::vector<Value>& field) {
-    if (PlayerPrefs::HasKey(key)) {
-        field = load(key).value_or(std::vector<Value>{});
-        field.resize(kFreeSpinSlots);
-    }
+// A failed flush is told once a session; the store's own error line gives each reason.
+bool& SaveFailureTold() {
+    static bool told = false;
+    static const bool hooked = [] {
+        engine::Application::AddHook(engine::FramePhase::Reset, "KvSystemSave.told", [] { told = false; });
+        return true;
+    }();
+    (void)hooked;
+    return told;
 }
 
 // ---- the copy of a damaged save ----
 
-// A stored value as it is, whatever its kind: a kind is told by asking with two defaults.
+// A stored value as it is, whatever its kind.
 engine::json::Json StoredValue(std::string_view key) {
-    if (PlayerPrefs::GetInt(key, 0) == PlayerPrefs::GetInt(key, 1)) {
-        return PlayerPrefs::GetInt(key);
-    }
-    const float low = PlayerPrefs::GetFloat(key, 0.0f);
-    const float high = PlayerPrefs::GetFloat(key, 1.0f);
-    if (low == high || (std::isnan(low) && std::isnan(high))) {
-        return low;
+    switch (PlayerPrefs::KindOf(key)) {
+        case Kind::Int:
+            return PlayerPrefs::GetInt(key);
+        case Kind::Float:
+            return PlayerPrefs::GetFloat(key);
+        case Kind::Text:
+        case Kind::None:
+            break;
     }
     return PlayerPrefs::GetString(key);
 }
@@ -129,7 +243,8 @@ std::filesystem::path FreeCopyPath(const std::filesystem::path& folder) {
     return path;
 }
 
-// Written through to the disk before the stored progress is cleared.
+// Written through to the disk before the stored progress is cleared; a copy that could not
+// be written whole is removed, so no empty or cut copy is left to be taken for a good one.
 bool WriteDurably(const std::filesystem::path& path, const std::string& content) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
@@ -137,10 +252,35 @@ bool WriteDurably(const std::filesystem::path& path, const std::string& content)
     }
     const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
                          std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed) {
+        return true;
+    }
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return false;
 }
 
 }  // namespace
+
+// ---- the hub's steps that keys are read back through -------------------------------------
+
+void SaveKeySteps::Level(KvSystem& hub, const int32_t& value) { hub.SetLevel(value); }
+void SaveKeySteps::XP(KvSystem& hub, const int32_t& value) { hub.SetXP(value); }
+void SaveKeySteps::Grenades(KvSystem& hub, const int32_t& value) { hub.SetGrenadesCount(value); }
+void SaveKeySteps::AidKits(KvSystem& hub, const int32_t& value) { hub.SetAidKitCount(value); }
+void SaveKeySteps::GunSale(KvSystem& hub, const int32_t& value) { hub.SetIdGunSale(value); }
+void SaveKeySteps::QuestLevel(KvSystem& hub, const int32_t& value) { hub.SetLevelQuestMission(value); }
+void SaveKeySteps::Skulls(KvSystem& hub, const int32_t& value) { hub.SetCurrSkull(value); }
+
+void SaveKeySteps::Missions(KvSystem& hub, const SaveEncoding::MissionMap& value) {
+    hub.userData.dicMission = SaveEncoding::MissionMap(value);
+    hub.DicMissionChange.Raise();
+}
+
+void SaveKeySteps::Sessions(KvSystem& hub, const int32_t& value) {
+    hub.userData.sessionId = value == std::numeric_limits<int32_t>::max() ? value : value + 1;
+}
 
 // ---- the gated save ----------------------------------------------------------------------
 
@@ -148,7 +288,8 @@ void KvSystem::SaveGame() {
     if (!CanSave(true)) {
         return;
     }
-    SaveGameLocal();
+    // A save that missed the disk is told by the local save; the upload still goes.
+    [[maybe_unused]] const bool saved = SaveGameLocal();
     if (userData.isSynchonized && isDataLoadOK && client) {
         client->SaveUserData([](int result) {
             if (result == KvClient::resultSuccess) {
@@ -162,10 +303,10 @@ void KvSystem::SaveGame() {
 
 // ---- writing -----------------------------------------------------------------------------
 
-void KvSystem::SaveGameLocal() {
+bool KvSystem::SaveGameLocal() {
     if (!isDataLoadOK) {
         Log::Warning("Load fail, can't save.");
-        return;
+        return false;
     }
     // The free-spin countdowns run on real time; the time since their last bookkeeping is
     // taken off before they are stored.
@@ -178,251 +319,118 @@ void KvSystem::SaveGameLocal() {
             remain = std::max(remain, 0.0f);
         }
     }
+    ForEachKey([this](const auto& row) { WriteRow(*this, row); });
+    if (!PlayerPrefs::Save()) {
+        TellSaveFailed(false);
+        return false;
+    }
+    return true;
+}
 
-    const UserData& d = userData;
-    PlayerPrefs::SetString("udid", d.udid);
-    PlayerPrefs::SetString("fbid", d.fbid);
-    PlayerPrefs::SetString("twid", d.twid);
-    PlayerPrefs::SetString("ggid", d.ggid);
-    PlayerPrefs::SetInt("userType", d.userType);
-    WriteBool("isSynchonized", d.isSynchonized);
-    WriteDecimal("gameMoney", d.gameMoney);
-    WriteDecimal("payMoney", d.payMoney);
-    PlayerPrefs::SetInt("tapjoyMoney", d.tapjoyMoney);
-    PlayerPrefs::SetInt("level", d.level);
-    PlayerPrefs::SetInt("XP", d.XP);
-    PlayerPrefs::SetInt("grenadesCount", d.grenadesCount);
-    PlayerPrefs::SetInt("aidKitCount", d.aidKitCount);
-    PlayerPrefs::SetInt("curLevelBossMission", d.curLevelBossMission);
-    PlayerPrefs::SetInt("curIndexMission", d.curIndexMission);
-    PlayerPrefs::SetInt("countBattleInit", d.countBattleInit);
-    PlayerPrefs::SetFloat("sensitivity", d.sensitivity);
-    WriteBool("isEnableSoundBG", d.isEnableSoundBG);
-    WriteBool("isEnableSoundEffect", d.isEnableSoundEffect);
-    WriteBool("isAutoBuyAmmo", d.isAutoBuyAmmo);
-    PlayerPrefs::SetInt("showDamageType", d.showDamageType);
-    PlayerPrefs::SetInt("_tutorialStep", d.tutorialStep);
-    PlayerPrefs::SetInt("dayHaveBonusMission", d.dayHaveBonusMission);
-    PlayerPrefs::SetInt("idGunSale", d.idGunSale);
-    WriteDecimal("timeSaleEnd", d.timeSaleEnd);
-    SaveDictionaryIntInt("inventory", d.inventory);
-    SaveDictionaryIntInt("unlockinventory", d.unlockinventory);
-    SaveDictionaryIntInt("ammoInventory", d.ammoInventory);
-    SaveDictionaryIntInt("equipedItems", d.equipedItems);
-    SaveMission("dicMissionV2", d.dicMission);
-    SaveDictionaryIntInfoArmor("armor", d.armor);
-    SaveDictionaryIntInt("inventoryBoostItem", d.inventoryBoostItem);
-    PlayerPrefs::SetString("dataEvent", d.dataEvent);
-    SaveDictionaryStringInt("eventItems", d.eventItems);
-    PlayerPrefs::SetInt("_curArmor", d.curArmor);
-    SaveListInt("listAchievementId", d.listAchievedId);
-    SaveListInt("listBattleWaitInit", d.listBattleWaitInit);
-    SaveAchievementData("currAchievementData", d.currAchievementData);
-    PlayerPrefs::SetInt("levelQuestMission", d.levelQuestMission);
-    PlayerPrefs::SetInt("currSkull", d.currSkull);
-    SaveQuestMissionData("questMissionData", d.questMissionData);
-    SaveQuestReceivedStatus("questReceivedStatus", d.questReceivedStatus);
-    SaveDictionaryIntInt("questLoopCount", d.questLoopCount);
-    SaveDictionaryIntInt("achievementLoopCount", d.achievementLoopCount);
-    SaveLongArrayData("lastTimeFreeSpin", d.lastTimeFreeSpin);
-    SaveFloatArrayData("remainFreeSpinTime", d.remainFreeSpinTime);
-    WriteDecimal("lastTimeOpenStarterPack", d.lastTimeOpenStarterPack);
-    PlayerPrefs::SetInt("playBatleTime", d.playBatleTime);
-    WriteBool("isShowedStarterPack", d.isShowedStarterPack);
-    WriteBool("isBoughtStarterPack", d.isBoughtStarterPack);
-    PlayerPrefs::SetInt("playFreeSpinTime", d.playFreeSpinTime);
-    PlayerPrefs::SetInt("langUse2", d.langUse);
-    PlayerPrefs::SetString("countryCode2", d.countryCode);
-    PlayerPrefs::SetInt("dayFirstGetGift", d.dayFirstGetGift);
-    PlayerPrefs::SetInt("curGiftGot", d.countLastDayGift);
-    WriteBool("isRate5OK", d.isRate5OK);
-    WriteBool("isReceiveGoldLiked", d.isReceiveGoldLiked);
-    WriteBool("isFirstInvited", d.isFirstInvited);
-    WriteBool("isReceiveGoldInvited", d.isReceiveGoldInvited);
-    PlayerPrefs::SetInt("numPeopleInvited", d.numPeopleInvited);
-    PlayerPrefs::SetInt("dayGetFreeFB", d.dayGetFreeFB);
-    SaveListString("usedGiftCode", d.usedGiftCode);
-    PlayerPrefs::SetInt("SessionId", d.sessionId);
-    WriteBool("SkipTracking", d.skipTracking);
-    // The purchase tracking's counters, kept beside its switch.
-    WriteBool("IsFirstIAPSession", d.isFirstIAPSession);
-    PlayerPrefs::SetInt("NumberOf100Pack", d.numberOf100Pack);
-    PlayerPrefs::SetInt("NumberOf50Pack", d.numberOf50Pack);
-    WriteDecimal("playingTimeInMin", playingTimeInMin);
-    PlayerPrefs::SetInt("playingTimeInDay", playingTimeInDay);
-    PlayerPrefs::SetInt("playingSession", playingSession);
-    PlayerPrefs::SetInt("enterGiftCodeFailed", enterGiftCodeFailed);
-    PlayerPrefs::SetFloat("realTimeLockGiftCode", realTimeLockGiftCode);
-    PlayerPrefs::SetString("dataPreviewZombie", d.dataPreviewZombie);
-    SaveDictionaryIntString("inventoryOverHeat", d.inventoryOverHeat);
-    PlayerPrefs::SetInt("moneyGameRewardLimit", d.moneyGameRewardLimit);
-    PlayerPrefs::Save();
+// Nothing may overwrite a save that could not be copied: no local save in this run.
+void KvSystem::TellNotCopied() {
+    ShowMessage("Error", "Something wrong when loading your saved file.\nSome data may not be incorrect.");
+}
+
+void KvSystem::TellStartedAnew() {
+    ShowMessage("Notice", "Your saved progress could not be read. A copy was kept, and the game starts anew.");
+}
+
+void KvSystem::TellSaveFailed(bool clearing) {
+    // A folder that cannot be written was told of at the load: saving is off.
+    if (PlayerPrefs::LastOpen().readOnly || SaveFailureTold()) {
+        return;
+    }
+    SaveFailureTold() = true;
+    if (clearing) {
+        ShowMessage("Error", "Your progress could not be cleared. Check that the disk has room.");
+    } else {
+        ShowMessage("Error", "Your progress could not be saved. Check that the disk has room.");
+    }
 }
 
 const std::vector<std::string_view>& KvSystem::ProgressKeys() {
-    static const std::vector<std::string_view> keys = {
-        "udid", "fbid", "twid", "ggid", "userType", "isSynchonized", "gameMoney", "payMoney", "tapjoyMoney", "level",
-        "XP", "grenadesCount", "aidKitCount", "curLevelBossMission", "curIndexMission", "countBattleInit",
-        "sensitivity", "isEnableSoundBG", "isEnableSoundEffect", "isAutoBuyAmmo", "showDamageType", "_tutorialStep",
-        "dayHaveBonusMission", "idGunSale", "timeSaleEnd", "inventory", "unlockinventory", "ammoInventory",
-        "equipedItems", "dicMissionV2", "armor", "inventoryBoostItem", "dataEvent", "eventItems", "_curArmor",
-        "listAchievementId", "listBattleWaitInit", "currAchievementData", "levelQuestMission", "currSkull",
-        "questMissionData", "questReceivedStatus", "questLoopCount", "achievementLoopCount", "lastTimeFreeSpin",
-        "remainFreeSpinTime", "lastTimeOpenStarterPack", "playBatleTime", "isShowedStarterPack",
-        "isBoughtStarterPack", "playFreeSpinTime", "langUse2", "countryCode2", "dayFirstGetGift", "curGiftGot",
-        "isRate5OK", "isReceiveGoldLiked", "isFirstInvited", "isReceiveGoldInvited", "numPeopleInvited",
-        "dayGetFreeFB", "usedGiftCode", "SessionId", "SkipTracking", "IsFirstIAPSession", "NumberOf100Pack",
-        "NumberOf50Pack", "playingTimeInMin", "playingTimeInDay", "playingSession", "enterGiftCodeFailed",
-        "realTimeLockGiftCode", "dataPreviewZombie", "inventoryOverHeat", "moneyGameRewardLimit",
-        // Written by the cloud check, and by earlier versions of the save.
-        "isAskedLoadData", "dicMission", "currQuestMission",
-    };
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> all;
+        ForEachKey([&all](const auto& row) { all.push_back(row.key); });
+        all.insert(all.end(), std::begin(kFormerProgressKeys), std::end(kFormerProgressKeys));
+        return all;
+    }();
     return keys;
 }
 
 // ---- reading -----------------------------------------------------------------------------
 
 bool KvSystem::LoadGameLocal() {
+    const PlayerPrefs::OpenNotes& opened = PlayerPrefs::LastOpen();
+    std::vector<std::string> unreadable;
     try {
-        LoadStoredValues();
-        return true;
+        unreadable = LoadStoredValues();
     } catch (const std::exception& error) {
+        // Past the keys themselves: the store as a whole cannot be read.
         Log::Error("Loi ne: " + std::string(error.what()));
+        if (!KeepDamagedSave()) {
+            TellNotCopied();
+            return false;
+        }
+        StartAnewAfterDamagedSave();
+        TellStartedAnew();
+        return true;
     }
-    KvMessageBox* box = KvMessageBox::instance();
-    const auto hide = [box] { box->Hide(); };
-    if (!KeepDamagedSave()) {
-        // Nothing may overwrite a save that could not be copied: no local save in this run.
-        const std::string text = KvUtil::GetString(
-            std::string("Something wrong when loading your saved file.\nSome data may not be incorrect."));
-        box->Show(KvMessageType::OKBtnOnly, KvUtil::GetString(std::string("Error")), text, hide);
-        return false;
+    for (const std::string& key : opened.damagedKeys) {
+        Log::Error("Loi ne: stored value \"" + key + "\" could not be read (its type and value disagree); it takes its default");
+        unreadable.push_back(key);
     }
-    StartAnewAfterDamagedSave();
-    const std::string text = KvUtil::GetString(
-        std::string("Your saved progress could not be read. A copy was kept, and the game starts anew."));
-    box->Show(KvMessageType::OKBtnOnly, KvUtil::GetString(std::string("Notice")), text, hide);
+    if (!unreadable.empty()) {
+        if (!KeepDamagedSave()) {
+            TellNotCopied();
+            return false;
+        }
+        // The defaults go over the unreadable values at once, so the next start reads cleanly
+        // and the copy is made once.
+        ForEachKey([&](const auto& row) {
+            if (std::find(unreadable.begin(), unreadable.end(), row.key) != unreadable.end()) {
+                WriteRow(*this, row);
+            }
+        });
+        ShowMessage("Notice", "Part of your saved progress could not be read and was reset. A copy was kept.");
+        if (!opened.readOnly && !PlayerPrefs::Save()) {
+            TellSaveFailed(false);
+        }
+    }
+    if (!opened.movedAside.empty()) {
+        TellStartedAnew();
+    }
+    if (opened.readOnly) {
+        ShowMessage("Notice", "Your progress was loaded, but its folder cannot be written to, so saving is off.");
+    }
     return true;
 }
 
-void KvSystem::LoadStoredValues() {
-    UserData& d = userData;
-    ReadText("udid", d.udid);
-    ReadText("fbid", d.fbid);
-    ReadText("twid", d.twid);
-    ReadText("ggid", d.ggid);
+std::vector<std::string> KvSystem::LoadStoredValues() {
+    std::vector<std::string> unreadable;
+    ForEachKey([&](const auto& row) {
+        try {
+            ReadRow(*this, row);
+        } catch (const std::exception& error) {
+            Log::Error("Loi ne: stored value \"" + std::string(row.key) + "\" could not be read (" + error.what() +
+                       "); it takes its default");
+            unreadable.emplace_back(row.key);
+        }
+    });
     if (trackingManager) {
-        trackingManager->SetUserId(d.udid);
+        trackingManager->SetUserId(userData.udid);
     }
-    ReadInt("userType", d.userType);
-    ReadBool("isSynchonized", d.isSynchonized);
-    ReadDecimal("gameMoney", d.gameMoney);
-    d.gameMoney = std::max(d.gameMoney, 0);
-    ReadDecimal("payMoney", d.payMoney);
-    ReadInt("tapjoyMoney", d.tapjoyMoney);
-    if (PlayerPrefs::HasKey("level")) {
-        SetLevel(PlayerPrefs::GetInt("level"));
-    }
-    if (PlayerPrefs::HasKey("XP")) {
-        SetXP(PlayerPrefs::GetInt("XP"));
-    }
-    if (PlayerPrefs::HasKey("grenadesCount")) {
-        SetGrenadesCount(PlayerPrefs::GetInt("grenadesCount"));
-    }
-    if (PlayerPrefs::HasKey("aidKitCount")) {
-        SetAidKitCount(PlayerPrefs::GetInt("aidKitCount"));
-    }
-    ReadInt("curLevelBossMission", d.curLevelBossMission);
-    ReadInt("curIndexMission", d.curIndexMission);
-    ReadInt("countBattleInit", d.countBattleInit);
-    ReadFloat("sensitivity", d.sensitivity);
-    ReadBool("isEnableSoundBG", d.isEnableSoundBG);
-    ReadBool("isEnableSoundEffect", d.isEnableSoundEffect);
-    ReadBool("isAutoBuyAmmo", d.isAutoBuyAmmo);
-    ReadInt("showDamageType", d.showDamageType);
-    ReadInt("_tutorialStep", d.tutorialStep);
-    ReadInt("dayHaveBonusMission", d.dayHaveBonusMission);
-    if (PlayerPrefs::HasKey("idGunSale")) {
-        SetIdGunSale(PlayerPrefs::GetInt("idGunSale"));
-    }
-    ReadDecimal("timeSaleEnd", d.timeSaleEnd);
-    Take(LoadDictionaryIntInt("inventory"), d.inventory);
-    Take(LoadDictionaryIntInt("unlockinventory"), d.unlockinventory);
-    Take(LoadDictionaryIntInt("ammoInventory"), d.ammoInventory);
-    Take(LoadDictionaryIntInt("equipedItems"), d.equipedItems);
-    if (std::optional<SaveEncoding::MissionMap> missions = LoadMission("dicMissionV2")) {
-        d.dicMission = std::move(*missions);
-        DicMissionChange.Raise();
-    }
-    Take(LoadDictionaryIntInfoArmor("armor"), d.armor);
-    ReadInt("_curArmor", d.curArmor);
-    Take(LoadDictionaryIntInt("inventoryBoostItem"), d.inventoryBoostItem);
-    ReadText("dataEvent", d.dataEvent);
-    Take(LoadDictionaryStringInt("eventItems"), d.eventItems);
-    if (PlayerPrefs::HasKey("listAchievementId")) {
-        d.listAchievedId = LoadListInt("listAchievementId");
-    }
-    if (PlayerPrefs::HasKey("listBattleWaitInit")) {
-        d.listBattleWaitInit = LoadListInt("listBattleWaitInit");
-    }
-    Take(LoadAchievementData("currAchievementData"), d.currAchievementData);
-    if (PlayerPrefs::HasKey("levelQuestMission")) {
-        SetLevelQuestMission(PlayerPrefs::GetInt("levelQuestMission"));
-    }
-    if (PlayerPrefs::HasKey("currSkull")) {
-        SetCurrSkull(PlayerPrefs::GetInt("currSkull"));
-    }
-    Take(LoadQuestMissionData("questMissionData"), d.questMissionData);
-    Take(LoadQuestReceivedStatus("questReceivedStatus"), d.questReceivedStatus);
-    Take(LoadDictionaryIntInt("questLoopCount"), d.questLoopCount);
-    Take(LoadDictionaryIntInt("achievementLoopCount"), d.achievementLoopCount);
-    TakeSlots("lastTimeFreeSpin", &KvSystem::LoadLongArrayData, d.lastTimeFreeSpin);
-    TakeSlots("remainFreeSpinTime", &KvSystem::LoadFloatArrayData, d.remainFreeSpinTime);
-    ReadDecimal("lastTimeOpenStarterPack", d.lastTimeOpenStarterPack);
-    ReadInt("playBatleTime", d.playBatleTime);
-    ReadBool("isShowedStarterPack", d.isShowedStarterPack);
-    ReadBool("isBoughtStarterPack", d.isBoughtStarterPack);
-    ReadInt("playFreeSpinTime", d.playFreeSpinTime);
-    ReadInt("langUse2", d.langUse);
-    ReadText("countryCode2", d.countryCode);
-    ReadInt("dayFirstGetGift", d.dayFirstGetGift);
-    ReadInt("curGiftGot", d.countLastDayGift);
     isLoadedCountry = true;
-    ReadBool("isRate5OK", d.isRate5OK);
-    ReadBool("isReceiveGoldLiked", d.isReceiveGoldLiked);
-    ReadBool("isFirstInvited", d.isFirstInvited);
-    ReadBool("isReceiveGoldInvited", d.isReceiveGoldInvited);
-    ReadInt("numPeopleInvited", d.numPeopleInvited);
-    ReadInt("dayGetFreeFB", d.dayGetFreeFB);
-    if (PlayerPrefs::HasKey("usedGiftCode")) {
-        d.usedGiftCode = LoadListString("usedGiftCode");
-    }
-    // Counts the loads: one above the stored count.
-    if (PlayerPrefs::HasKey("SessionId")) {
-        const int32_t stored = PlayerPrefs::GetInt("SessionId");
-        d.sessionId = stored == std::numeric_limits<int32_t>::max() ? stored : stored + 1;
-    }
-    ReadBool("SkipTracking", d.skipTracking);
-    ReadBool("IsFirstIAPSession", d.isFirstIAPSession);
-    ReadInt("NumberOf100Pack", d.numberOf100Pack);
-    ReadInt("NumberOf50Pack", d.numberOf50Pack);
-    ReadDecimal("playingTimeInMin", playingTimeInMin);
-    ReadInt("playingTimeInDay", playingTimeInDay);
-    ReadInt("playingSession", playingSession);
-    ReadInt("enterGiftCodeFailed", enterGiftCodeFailed);
-    ReadFloat("realTimeLockGiftCode", realTimeLockGiftCode);
-    ReadText("dataPreviewZombie", d.dataPreviewZombie);
-    Take(LoadDictionaryIntString("inventoryOverHeat"), d.inventoryOverHeat);
-    ReadInt("moneyGameRewardLimit", d.moneyGameRewardLimit);
+    return unreadable;
 }
 
 void KvSystem::LoadSettings() {
-    ReadFloat("sensitivity", userData.sensitivity);
-    ReadBool("isEnableSoundBG", userData.isEnableSoundBG);
-    ReadBool("isEnableSoundEffect", userData.isEnableSoundEffect);
-    ReadBool("isAutoBuyAmmo", userData.isAutoBuyAmmo);
-    ReadInt("showDamageType", userData.showDamageType);
-    ReadInt("langUse2", userData.langUse);
+    ForEachKey([this](const auto& row) {
+        if (row.isSetting) {
+            ReadRow(*this, row);
+        }
+    });
 }
 
 // ---- a damaged save ----------------------------------------------------------------------
@@ -461,33 +469,37 @@ void KvSystem::StartAnewAfterDamagedSave() {
     realTimeLockGiftCode = 0.0f;
     isLoadedCountry = false;
     LoadSettings();
-    ClearDataLocal();
+    [[maybe_unused]] const bool cleared = ClearDataLocal();
 }
 
 // ---- clearing ----------------------------------------------------------------------------
 
-void KvSystem::ClearDataLocal() {
-    for (const std::string_view key : ProgressKeys()) {
-        if (!IsSettingKey(key) && PlayerPrefs::HasKey(key)) {
-            PlayerPrefs::DeleteKey(key);
+bool KvSystem::ClearDataLocal() {
+    ForEachKey([](const auto& row) {
+        if (!row.isSetting) {
+            PlayerPrefs::DeleteKey(row.key);
         }
+    });
+    for (const std::string_view key : kFormerProgressKeys) {
+        PlayerPrefs::DeleteKey(key);
     }
     const UserData settings = userData;
     InitDataPlayerDefault();
-    userData.sensitivity = settings.sensitivity;
-    userData.isEnableSoundBG = settings.isEnableSoundBG;
-    userData.isEnableSoundEffect = settings.isEnableSoundEffect;
-    userData.isAutoBuyAmmo = settings.isAutoBuyAmmo;
-    userData.showDamageType = settings.showDamageType;
-    userData.langUse = settings.langUse;
     // The store keeps the settings the record now holds, so the two agree after a restart.
-    PlayerPrefs::SetFloat("sensitivity", userData.sensitivity);
-    WriteBool("isEnableSoundBG", userData.isEnableSoundBG);
-    WriteBool("isEnableSoundEffect", userData.isEnableSoundEffect);
-    WriteBool("isAutoBuyAmmo", userData.isAutoBuyAmmo);
-    PlayerPrefs::SetInt("showDamageType", userData.showDamageType);
-    PlayerPrefs::SetInt("langUse2", userData.langUse);
-    PlayerPrefs::Save();
+    ForEachKey([&](const auto& row) {
+        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(row)>::Record, UserData>) {
+            if (row.isSetting) {
+                using F = typename std::remove_cvref_t<decltype(row)>::Field;
+                userData.*row.member = F(settings.*row.member);
+                WriteRow(*this, row);
+            }
+        }
+    });
+    if (!PlayerPrefs::Save()) {
+        TellSaveFailed(true);
+        return false;
+    }
+    return true;
 }
 
 // ---- the collection routines -------------------------------------------------------------

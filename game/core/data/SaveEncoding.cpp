@@ -1,5 +1,6 @@
 #include "game/core/data/SaveEncoding.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Errors.h"
@@ -14,6 +15,39 @@ namespace {
 void AppendField(std::string& out, std::string_view field) {
     out += field;
     out += SaveEncoding::separator;
+}
+
+// A text field: the separator and the escape character inside it are escaped.
+void AppendText(std::string& out, std::string_view field) {
+    for (const char c : field) {
+        if (c == SaveEncoding::separator || c == SaveEncoding::escape) {
+            out += SaveEncoding::escape;
+        }
+        out += c;
+    }
+    out += SaveEncoding::separator;
+}
+
+// The parts between unescaped separators, unescaped. An escape before any other character
+// stays as it is, so every text stored before escaping existed reads as it was written
+// unless it held the escape character right before a separator or another escape.
+std::vector<std::string> SplitFields(std::string_view stored, bool removeEmpty = false) {
+    std::vector<std::string> parts(1);
+    for (size_t i = 0; i < stored.size(); ++i) {
+        const char c = stored[i];
+        if (c == SaveEncoding::escape && i + 1 < stored.size() &&
+            (stored[i + 1] == SaveEncoding::separator || stored[i + 1] == SaveEncoding::escape)) {
+            parts.back() += stored[++i];
+        } else if (c == SaveEncoding::separator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += c;
+        }
+    }
+    if (removeEmpty) {
+        std::erase_if(parts, [](const std::string& part) { return part.empty(); });
+    }
+    return parts;
 }
 
 std::string Number(int64_t value) { return std::to_string(value); }
@@ -33,7 +67,7 @@ std::string EncodePairs(const Map& map, FormatKey formatKey, FormatValue formatV
 template <class Map, class ParseKey, class ParseValue>
 Map DecodePairs(std::string_view stored, ParseKey parseKey, ParseValue parseValue) {
     Map map;
-    const std::vector<std::string> parts = text::Split(stored, SaveEncoding::separator);
+    const std::vector<std::string> parts = SplitFields(stored);
     if (parts.size() < 3) {
         return map;
     }
@@ -45,6 +79,7 @@ Map DecodePairs(std::string_view stored, ParseKey parseKey, ParseValue parseValu
 }
 
 std::string Unchanged(const std::string& value) { return value; }
+
 int32_t ParseNumber(const std::string& part) { return text::ParseInt32(part); }
 
 // The halves of an entry "key:value"; none when there are not exactly two.
@@ -61,7 +96,7 @@ std::optional<std::vector<Value>> DecodeArray(std::string_view stored, Value (*p
     if (stored.empty()) {
         return std::nullopt;
     }
-    const std::vector<std::string> parts = text::Split(stored, SaveEncoding::separator);
+    const std::vector<std::string> parts = SplitFields(stored);
     if (parts.size() < 2) {
         return std::nullopt;
     }
@@ -86,13 +121,27 @@ SaveEncoding::NumberMap SaveEncoding::DecodeNumberMap(std::string_view stored) {
     return DecodePairs<NumberMap>(stored, ParseNumber, ParseNumber);
 }
 
-std::string SaveEncoding::EncodeNumberTextMap(const NumberTextMap& map) { return EncodePairs(map, Number, Unchanged); }
+std::string SaveEncoding::EncodeNumberTextMap(const NumberTextMap& map) {
+    std::string out;
+    for (const auto& [key, value] : map) {
+        AppendField(out, Number(key));
+        AppendText(out, value);
+    }
+    return out;
+}
 
 SaveEncoding::NumberTextMap SaveEncoding::DecodeNumberTextMap(std::string_view stored) {
     return DecodePairs<NumberTextMap>(stored, ParseNumber, Unchanged);
 }
 
-std::string SaveEncoding::EncodeNamedCountMap(const NamedCountMap& map) { return EncodePairs(map, Unchanged, Number); }
+std::string SaveEncoding::EncodeNamedCountMap(const NamedCountMap& map) {
+    std::string out;
+    for (const auto& [key, value] : map) {
+        AppendText(out, key);
+        AppendField(out, Number(value));
+    }
+    return out;
+}
 
 SaveEncoding::NamedCountMap SaveEncoding::DecodeNamedCountMap(std::string_view stored) {
     return DecodePairs<NamedCountMap>(stored, Unchanged, ParseNumber);
@@ -110,7 +159,7 @@ std::string SaveEncoding::EncodeArmorText(const ArmorMap& map) {
 
 SaveEncoding::ArmorMap SaveEncoding::DecodeArmorText(std::string_view stored) {
     ArmorMap map;
-    const std::vector<std::string> parts = text::Split(stored, separator, true);
+    const std::vector<std::string> parts = SplitFields(stored, true);
     for (size_t i = 0; i + 3 <= parts.size(); i += 3) {
         map.Add(text::ParseInt32(parts[i]), InfoArmor{text::ParseInt32(parts[i + 1]), text::ParseInt32(parts[i + 2])});
     }
@@ -127,7 +176,7 @@ std::string SaveEncoding::EncodeNumberList(const std::vector<int32_t>& list) {
 
 std::vector<int32_t> SaveEncoding::DecodeNumberList(std::string_view stored) {
     std::vector<int32_t> list;
-    for (const std::string& part : text::Split(stored, separator)) {
+    for (const std::string& part : SplitFields(stored)) {
         int32_t value = 0;
         if (!part.empty() && text::TryParseInt32(part, value)) {
             list.push_back(value);
@@ -139,13 +188,13 @@ std::vector<int32_t> SaveEncoding::DecodeNumberList(std::string_view stored) {
 std::string SaveEncoding::EncodeTextList(const std::vector<std::string>& list) {
     std::string out;
     for (const std::string& value : list) {
-        AppendField(out, value);
+        AppendText(out, value);
     }
     return out;
 }
 
 std::vector<std::string> SaveEncoding::DecodeTextList(std::string_view stored) {
-    return text::Split(stored, separator, true);
+    return SplitFields(stored, true);
 }
 
 std::string SaveEncoding::EncodeNumberArray(const std::vector<int64_t>& array) {
@@ -187,7 +236,7 @@ std::string SaveEncoding::EncodeMissions(const MissionMap& map) {
 
 SaveEncoding::MissionMap SaveEncoding::DecodeMissions(std::string_view stored) {
     MissionMap map;
-    const std::vector<std::string> parts = text::Split(stored, separator);
+    const std::vector<std::string> parts = SplitFields(stored);
     const size_t groups = parts.size() >= kMissionFields + 1 ? (parts.size() - 1) / kMissionFields : 0;
     for (size_t g = 0; g < groups; ++g) {
         const size_t first = g * kMissionFields;
@@ -214,7 +263,7 @@ std::string SaveEncoding::EncodeQuests(const QuestMap& map) {
 
 SaveEncoding::QuestMap SaveEncoding::DecodeQuests(std::string_view stored) {
     QuestMap map;
-    for (const std::string& part : text::Split(stored, separator, true)) {
+    for (const std::string& part : SplitFields(stored, true)) {
         const std::vector<std::string> halves = text::Split(part, ':');
         const std::vector<std::string> fields =
             halves.size() >= 2 ? text::Split(halves[1], ';') : std::vector<std::string>{};
@@ -247,7 +296,7 @@ std::string SaveEncoding::EncodeQuestReceipts(const ReceiptMap& map) {
 
 SaveEncoding::ReceiptMap SaveEncoding::DecodeQuestReceipts(std::string_view stored) {
     ReceiptMap map;
-    for (const std::string& part : text::Split(stored, separator)) {
+    for (const std::string& part : SplitFields(stored)) {
         if (const auto halves = Halves(part)) {
             map.Set(text::ParseInt32(halves->first), text::ParseBool(halves->second));
         }
@@ -266,12 +315,33 @@ std::string SaveEncoding::EncodeAchievements(const AchievementMap& map) {
 
 SaveEncoding::AchievementMap SaveEncoding::DecodeAchievements(std::string_view stored) {
     AchievementMap map;
-    for (const std::string& part : text::Split(stored, separator)) {
+    for (const std::string& part : SplitFields(stored)) {
         if (const auto halves = Halves(part)) {
             map.Set(static_cast<AchievementType>(text::ParseInt32(halves->first)), text::ParseInt32(halves->second));
         }
     }
     return map;
+}
+
+// ---- names from outside -----------------------------------------------------------------
+
+bool SaveEncoding::IsSafeName(std::string_view name) {
+    constexpr size_t kLongest = 64;
+    if (name.empty() || name.size() > kLongest) {
+        return false;
+    }
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    });
+}
+
+std::string SaveEncoding::Printable(std::string_view text, size_t limit) {
+    std::string out;
+    for (size_t i = 0; i < text.size() && out.size() < limit; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        out += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+    }
+    return out;
 }
 
 // ---- the compact mission form ------------------------------------------------------------

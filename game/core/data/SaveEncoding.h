@@ -1,7 +1,9 @@
 #pragma once
 // The text forms in which the local save stores the record's collections. Every element is
 // followed by the separator "|", so a non-empty text ends with it and an empty collection is
-// the empty text. Maps are written in their enumeration order.
+// the empty text. Maps are written in their enumeration order. Inside a text field "|" and
+// "\" are written "\|" and "\\"; a "\" before any other character reads as itself, so the
+// saves written before the escape read unchanged.
 //
 // The readers are as lenient as the stored forms have always been read (a text without its
 // final separator loses its last entry) and throw on a number that does not parse, a map key
@@ -31,6 +33,8 @@ public:
     using AchievementMap = engine::OrderedMap<AchievementType, int32_t>;
 
     static constexpr char separator = '|';
+    // Before a separator or an escape inside a text field, so any text survives its form.
+    static constexpr char escape = '\\';
 
     // key|value| per entry.
     static std::string EncodeNumberMap(const NumberMap& map);
@@ -68,6 +72,12 @@ public:
     static ReceiptMap DecodeQuestReceipts(std::string_view text);
     static std::string EncodeAchievements(const AchievementMap& map);
     static AchievementMap DecodeAchievements(std::string_view text);
+
+    // Names from outside (event items, gift codes): 1 to 64 letters, digits, "_" or "-".
+    static bool IsSafeName(std::string_view name);
+    // A text from outside as a log may quote it: printable ASCII, others as "?", at most
+    // `limit` characters.
+    static std::string Printable(std::string_view text, size_t limit);
 
     // The compact mission form for exchange: battle:icon:position; per mission, no key.
     static std::string EncodeCompactMissions(const MissionMap& map);

@@ -72,7 +72,8 @@ void KvUtil::UDID::computeDeviceUniqueID() {
         stored = NewIdentifier();
         engine::PlayerPrefs::SetString(storedKey, stored);
         // Kept at once: a run that ends before the next save must not hand out another one.
-        engine::PlayerPrefs::Save();
+        // A failed write is logged and kept for the next save.
+        [[maybe_unused]] const bool saved = engine::PlayerPrefs::Save();
     }
     _deviceUniqueID = std::move(stored);
 }

@@ -18,8 +18,10 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigPosition.h"
+#include "game/config/tables/ConfigResourceString.h"
 #include "game/config/tables/ConfigTutorial.h"
 #include "game/core/framework/KvUtil.h"
+#include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvDefine.h"
 #include "game/core/hub/SceneManager.h"
 #include "game/effects/KvEnvironment.h"
@@ -154,6 +156,11 @@ bool KvSystem::BackKeyPass() {
     }
     if (gameCurState == GameState::GAME_STATE_CHECK_SAVEGAME) {
         KvMessageBox* box = KvMessageBox::instance();
+        if (const ConfigResourceString* texts = ConfigManager::instance().configResourceString.get()) {
+            if (const ResourceStringConfig* row = texts->GetConfigByID(3004)) {
+                NoticeLog::Add(row->English);
+            }
+        }
         box->Show(KvMessageType::Question, KvUtil::GetString(3003), KvUtil::GetString(3004),
                   [this] { DoPreApplicationQuit(); }, [box] { box->Hide(); });
     }
@@ -460,11 +467,65 @@ void KvSystem::ChooseLangClick() {
 }
 
 void KvSystem::ShowNotify(const std::string& text) {
+    NoticeLog::Add(text);
     notifyText = KvUtil::GetString(text);
     if (lbNotify) {
         lbNotify->SetActive(true);
     }
 }
+
+namespace {
+// Notices raised while one is up, shown in turn as each is dismissed.
+std::vector<std::pair<std::string, std::string>>& WaitingMessages() {
+    static std::vector<std::pair<std::string, std::string>> waiting;
+    static const bool hooked = [] {
+        engine::Application::AddHook(engine::FramePhase::Reset, "KvSystem.messages", [] { waiting.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return waiting;
+}
+
+// The caption of the notice this hub put up last, to tell it from another dialog's.
+std::string& ShownCaption() {
+    static std::string shown;
+    static const bool hooked = [] {
+        engine::Application::AddHook(engine::FramePhase::Reset, "KvSystem.shownCaption", [] { shown.clear(); });
+        return true;
+    }();
+    (void)hooked;
+    return shown;
+}
+
+void ShowMessageNow(const std::string& title, const std::string& text) {
+    NoticeLog::Add(text);
+    KvMessageBox* box = KvMessageBox::instance();
+    ShownCaption() = KvUtil::GetString(text);
+    box->Show(KvMessageType::OKBtnOnly, KvUtil::GetString(title), ShownCaption(), [box] {
+        std::vector<std::pair<std::string, std::string>>& waiting = WaitingMessages();
+        if (waiting.empty()) {
+            box->Hide();
+            return;
+        }
+        const auto [nextTitle, nextText] = waiting.front();
+        waiting.erase(waiting.begin());
+        ShowMessageNow(nextTitle, nextText);
+    });
+}
+}  // namespace
+
+void KvSystem::ShowMessage(const std::string& title, const std::string& text) {
+    const KvMessageBox* box = KvMessageBox::FindInstance();
+    if (box && box->isShowing && box->type == KvMessageType::OKBtnOnly && box->caption == ShownCaption()) {
+        WaitingMessages().emplace_back(title, text);
+        return;
+    }
+    ShowMessageNow(title, text);
+}
+
+void KvSystem::ShowNotice() { GuiManager::instance()->ShowNotice(); }
+
+void KvSystem::AnnounceUnlockedWeapon(int itemID) { UnlockItemUI::listIDGun.push_back(itemID); }
 
 bool KvSystem::IsTutorialFinished() const { return userData.tutorialStep >= TutorialEndStep(); }
 

@@ -70,6 +70,14 @@ public:
     void ChooseLangClick();
     void RefreshSuperMenuLang(const std::string& nameCountry);
     void ShowNotify(const std::string& text);
+    // A notice in the OK-only message box: title and text in English, shown in the player's
+    // language. One raised while another is up waits for its OK. The run report lists the
+    // English text of each notice shown.
+    void ShowMessage(const std::string& title, const std::string& text);
+    // The screen manager's notice that the money for a purchase is short.
+    void ShowNotice();
+    // Queues a newly unlocked weapon for the unlock announcement.
+    void AnnounceUnlockedWeapon(int itemID);
     bool IsTutorialFinished() const;
 
     // The player's record. Fills it with a new player's starting values; the collections and
@@ -210,7 +218,8 @@ public:
     void RemoveAfterEndMission(int idPosition);
     static void FillDataMissionToString(std::string& out, const SaveEncoding::MissionMap& missions);
     static void FillDataMissionToDic(const std::string& compact, SaveEncoding::MissionMap& missions);
-    // Keeps the last hundred codes.
+    // Keeps the last hundred codes. A code of other characters than letters, digits, "_" and
+    // "-" is refused, with a warning: it can never be valid, nor stored safely.
     void AddUsedGiftCode(const std::string& code);
     // Letter case counts.
     bool CheckUsedGiftCode(const std::string& code) const;
@@ -219,19 +228,25 @@ public:
     // Refused while a first play's tutorial is unfinished and before the start menu, with a
     // warning; otherwise writes the local save and, once the record is in the cloud, uploads it.
     void SaveGame();
-    // Writes every key and flushes; refused, writing nothing, after a failed load.
-    void SaveGameLocal();
-    // Reads every stored key over the record. A value that cannot be read has the stored
-    // progress copied aside into the data folder, the player told, and the record and the
-    // stored progress started afresh. False only when no copy could be kept: nothing then
-    // overwrites the damaged save in this run.
+    // Writes every key and flushes; refused, writing nothing, after a failed load. False when
+    // the flush failed: the changes stay in memory for the next save, and the player is told
+    // once a session.
+    bool SaveGameLocal();
+    // Reads every stored key over the record. A value that cannot be read (out of range, not
+    // parsing, of the wrong type) keeps its default alone: the stored progress is copied aside
+    // into the data folder once, the log names the key, and the player is told. A store that
+    // cannot be read at all is copied aside and started afresh. False only when no copy could
+    // be kept: nothing then overwrites the damaged save in this run. Also tells the player of
+    // a store that was found damaged and moved aside, or that can only be read.
     bool LoadGameLocal();
     bool LoadGame() { return LoadGameLocal(); }
     // Deletes every stored key of the player's progress, flushes, and puts the starting values
     // back. The settings (sound, sensitivity, language, the automatic ammunition and the
     // damage display) and the installation identifier stay, in the store and in the record.
-    void ClearDataLocal();
-    void ClearData() { ClearDataLocal(); }
+    // False, with the player told, when the flush failed: the clearing then waits in memory
+    // for the next save.
+    bool ClearDataLocal();
+    bool ClearData() { return ClearDataLocal(); }
     // The stored settings keys of the player's progress, in the order the save writes them,
     // then the ones that other steps or earlier versions wrote.
     static const std::vector<std::string_view>& ProgressKeys();
@@ -410,8 +425,13 @@ private:
     void LoadSceneWithLoading(SceneID scene);
     void PlayIntro();
     bool CanSave(bool logWarning) const;
-    // The steps of the local load, in order; each throws on a value it cannot read.
-    void LoadStoredValues();
+    // The stored keys over the record, in the save's order; the keys whose values could not
+    // be read, which keep their defaults.
+    std::vector<std::string> LoadStoredValues();
+    // After a flush that failed: the player is told once a session.
+    void TellSaveFailed(bool clearing);
+    void TellStartedAnew();
+    void TellNotCopied();
     // Copies the damaged progress aside and starts afresh; false when no copy could be kept.
     bool KeepDamagedSave();
     void StartAnewAfterDamagedSave();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/net/Json.h"
+#include "game/core/data/SaveEncoding.h"
 #include "game/core/data/UserData.h"
 #include "game/core/hub/KvSystem.h"
 
@@ -270,6 +271,32 @@ QuestData QuestOf(const Json* value) {
     return quest;
 }
 
+// Event item names and gift codes from outside: only what SaveEncoding::IsSafeName allows.
+void DropUnsafeNames(const char* member, SaveEncoding::NamedCountMap& items) {
+    std::vector<std::string> unsafe;
+    for (const auto& [name, count] : items) {
+        if (!SaveEncoding::IsSafeName(name)) {
+            unsafe.push_back(name);
+        }
+    }
+    for (const std::string& name : unsafe) {
+        engine::Log::Warning(std::string("The cloud copy's ") + member + " has a name that is refused: \"" +
+                             SaveEncoding::Printable(name, 80) + "\"");
+        items.Remove(name);
+    }
+}
+
+void DropUnsafeNames(const char* member, std::vector<std::string>& codes) {
+    std::erase_if(codes, [member](const std::string& code) {
+        if (SaveEncoding::IsSafeName(code)) {
+            return false;
+        }
+        engine::Log::Warning(std::string("The cloud copy's ") + member + " has a code that is refused: \"" +
+                             SaveEncoding::Printable(code, 80) + "\"");
+        return true;
+    });
+}
+
 // The members in the order they are written. Throws on a currency that is no whole number;
 // what was read before it stays read.
 void ReadMembers(const Json& node, UserData& record) {
@@ -309,6 +336,7 @@ void ReadMembers(const Json& node, UserData& record) {
     read.Map("inventoryBoostItem", record.inventoryBoostItem, IntOf, IntOf);
     read.Text("dataEvent", record.dataEvent);
     read.Map("eventItems", record.eventItems, TextOf, IntOf);
+    DropUnsafeNames("eventItems", record.eventItems);
     read.List("listAchievedId", record.listAchievedId, IntOf);
     read.Map(
         "currAchievementData", record.currAchievementData,
@@ -338,6 +366,7 @@ void ReadMembers(const Json& node, UserData& record) {
     read.Int("numPeopleInvited", record.numPeopleInvited);
     read.Int("dayGetFreeFB", record.dayGetFreeFB);
     read.List("usedGiftCode", record.usedGiftCode, TextOf);
+    DropUnsafeNames("usedGiftCode", record.usedGiftCode);
     read.Text("dataPreviewZombie", record.dataPreviewZombie);
     read.Map("inventoryOverHeat", record.inventoryOverHeat, IntOf, TextOf);
     read.Int("moneyGameRewardLimit", record.moneyGameRewardLimit);
