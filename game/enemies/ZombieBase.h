@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
+#include "game/core/framework/FastCollider.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/enemies/ZombieModel.h"
 
@@ -19,7 +20,7 @@ namespace holdout {
 struct ZombieRecord;
 class ZombiePoolManager;
 
-class ZombieBase : public engine::Behaviour {
+class ZombieBase : public FastColliderBody {
 public:
     // Sets the zombie up as the zombie table's row zombieid, its hit points scaled by
     // biasHealth; a product below 1 gives the largest 32-bit value, so the part cannot break.
@@ -42,12 +43,10 @@ public:
     // The kind, from the zombie's table row; None before set-up.
     ZombieModel zombieModel() const;
 
-    // Adds the hits of the shot on the zombie's shield, head and body to bulletHits in distance
-    // order and advances penetrateCount by those that stop or pass the shot, never beyond
-    // penetrateLimit; whether anything of the zombie was hit.
-    virtual bool IsBulletHit(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, float radius,
-                             std::vector<BulletHit>& bulletHits, int penetrateLimit, bool isArmorPiercing,
-                             int& penetrateCount) {
+    // No parts yet, so no shot strikes it.
+    bool IsBulletHit(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, float radius,
+                     std::vector<BulletHit>& bulletHits, int penetrateLimit, bool isArmorPiercing,
+                     int& penetrateCount) override {
         return false;
     }
 

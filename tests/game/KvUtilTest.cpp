@@ -16,7 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/framework/KvUtil.h"
-#include "game/enemies/FastCollider.h"
+#include "game/core/framework/FastCollider.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/player/controller/VelocityParam.h"
 

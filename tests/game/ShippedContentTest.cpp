@@ -30,7 +30,7 @@
 #include "game/config/tables/EquipmentType.h"
 #include "game/config/tables/GunType.h"
 #include "game/config/tables/SkillType.h"
-#include "game/effects/EffectID.h"
+#include "game/config/tables/EffectID.h"
 
 using namespace holdout;
 

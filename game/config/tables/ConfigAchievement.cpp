@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/hub/KvSystem.h"
+#include "game/core/framework/PlayerRecord.h"
 
 namespace holdout {
 
@@ -11,7 +11,7 @@ int32_t AchievementRecord::counter() const {
     if (loop == 0) {
         return _counter;
     }
-    const int32_t* repeats = KvSystem::instance()->userData.achievementLoopCount.Find(achievementId);
+    const int32_t* repeats = PlayerRecord::Get().achievementLoopCount.Find(achievementId);
     // Summed wide, so many repetitions of a large step stop at the largest count instead of wrapping.
     const int64_t grown = int64_t{_counter} + int64_t{repeats ? *repeats : 0} * loop;
     return static_cast<int32_t>(std::clamp<int64_t>(grown, 1, std::numeric_limits<int32_t>::max()));
@@ -58,7 +58,7 @@ const AchievementRecord* ConfigAchievement::GetNextAchievementById(int32_t achie
     if (reached->loop == 0) {
         return nullptr;
     }
-    UserData& player = KvSystem::instance()->userData;
+    UserData& player = PlayerRecord::Get();
     player.achievementLoopCount[achievementId] += 1;
     std::erase(player.listAchievedId, achievementId);
     return reached;

@@ -13,7 +13,7 @@
 #include "game/config/tables/ConfigWeapon.h"
 #include "game/config/tables/ConfigWeaponAnim.h"
 #include "game/config/tables/EquipmentType.h"
-#include "game/core/hub/KvDefine.h"
+#include "game/core/framework/KvDefine.h"
 
 namespace holdout {
 

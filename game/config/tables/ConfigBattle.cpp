@@ -10,6 +10,7 @@
 #include "game/config/tables/ConfigEnvironmentPosition.h"
 #include "game/config/tables/ConfigPosition.h"
 #include "game/core/data/DataPlayerDefault.h"
+#include "game/core/framework/SharedRandom.h"
 #include "game/core/hub/KvSystem.h"
 
 namespace holdout {
@@ -137,7 +138,7 @@ int32_t ConfigBattle::DrawCandidate(const RecordRefs& candidates, int level, int
                            std::to_string(difficult));
         return 0;
     }
-    const int index = KvSystem::instance()->random.Next(static_cast<int>(candidates.size()));
+    const int index = SharedRandom::Get().Next(static_cast<int>(candidates.size()));
     const BattleConfig& chosen = *candidates[static_cast<size_t>(index)];
     idPos = chosen.idPosition;
     return chosen.battleInfoID;
@@ -159,7 +160,7 @@ BattleConfig* ConfigBattle::GetAutoInitBattle() {
     if (templates.empty()) {
         return nullptr;
     }
-    return templates[static_cast<size_t>(KvSystem::instance()->random.Next(static_cast<int>(templates.size())))];
+    return templates[static_cast<size_t>(SharedRandom::Get().Next(static_cast<int>(templates.size())))];
 }
 
 BattleConfig* ConfigBattle::GetConfigByID(int32_t battleInfoID) {

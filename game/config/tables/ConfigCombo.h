@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "game/config/framework/GConfigDataTable.h"
-#include "game/effects/EffectID.h"
+#include "game/config/tables/EffectID.h"
 
 namespace holdout {
 

@@ -1,6 +1,6 @@
 #include "game/config/tables/ConfigEnvironmentPosition.h"
 
-#include "game/core/hub/KvSystem.h"
+#include "game/core/framework/SharedRandom.h"
 
 namespace holdout {
 
@@ -49,7 +49,7 @@ const ConfigEnvironmentPositionRecord* ConfigEnvironmentPosition::GetRadomPositi
     }
     // The top of the draw is count - 2: the last entry waits until it is the only one.
     const int count = static_cast<int>(left.size());
-    const int index = KvSystem::instance()->random.Next(0, count - 1);
+    const int index = SharedRandom::Get().Next(0, count - 1);
     const ConfigEnvironmentPositionRecord* taken = left[static_cast<size_t>(index)];
     left.erase(left.begin() + index);
     if (left.empty()) {

@@ -1,9 +1,8 @@
 #include "game/config/tables/ConfigGiftReward.h"
 
 #include "engine/core/Random.h"
-#include "game/core/hub/KvSystem.h"
+#include "game/core/framework/SharedRandom.h"
 #include "game/progression/rewards/EventController.h"
-#include "game/ui/framework/GuiManager.h"
 
 namespace holdout {
 
@@ -11,19 +10,10 @@ namespace {
 
 constexpr float kFullChancePercent = 100.0f;
 
-// Asks the running event, when the interface has one, whether this gift is an event item.
-bool EventDropsItem() {
-    if (!GuiManager::IsInstanceValid()) {
-        return false;
-    }
-    const engine::Ref<EventController>& events = GuiManager::instance()->eventController;
-    return events && events->DropEventItem();
-}
-
 }  // namespace
 
 int giftdraw::RollBelowSum(float sumPercent) {
-    return KvSystem::instance()->random.Next(0, static_cast<int>(sumPercent));
+    return SharedRandom::Get().Next(0, static_cast<int>(sumPercent));
 }
 
 void ConfigGiftReward::OnDataLoaded() {
@@ -39,7 +29,7 @@ ConfigGiftRewardRecord* ConfigGiftReward::GetRadomReward() const {
 }
 
 std::optional<ConfigGiftRewardRecord> ConfigGiftReward::GetRadomZombieGiftReward(float percent) const {
-    if (EventDropsItem()) {
+    if (EventController::RunningEventDropsItem()) {
         return GetEventReward();
     }
     if (engine::Random::Range(0.0f, kFullChancePercent) >= percent) {

@@ -1,6 +1,6 @@
 #include "game/config/tables/ConfigGiftRouteReward.h"
 
-#include "game/core/hub/KvSystem.h"
+#include "game/core/framework/SharedRandom.h"
 
 namespace holdout {
 
@@ -21,7 +21,7 @@ ConfigGiftRouteRewardRecord* ConfigGiftRouteReward::GetRadomReward() const {
 }
 
 ConfigGiftRouteRewardRecord* ConfigGiftRouteReward::GetRadomZombieGiftReward(int percent) const {
-    if (percent < KvSystem::instance()->random.Next(0, kRollLimit)) {
+    if (percent < SharedRandom::Get().Next(0, kRollLimit)) {
         return nullptr;
     }
     return GetRadomReward();

@@ -3,7 +3,7 @@
 #include "engine/core/Text.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigResourceString.h"
-#include "game/core/hub/KvSystem.h"
+#include "game/core/framework/ChosenLanguage.h"
 
 namespace holdout {
 
@@ -20,8 +20,8 @@ const ResourceStringConfig* ConfigLocalizeStatic::GetConfigByTextE(std::string_v
 }
 
 std::string ConfigLocalizeStatic::GetCurLocalizeText(const std::string& curE) const {
-    const KvSystem* hub = KvSystem::FindInstance();
-    if (!hub || !hub->isClickPlay) {
+    const std::optional<Country_Use_Lang> chosen = ChosenLanguage::Current();
+    if (!chosen) {
         return curE;
     }
     const ResourceStringConfig* row = GetConfigByTextE(curE);
@@ -32,7 +32,7 @@ std::string ConfigLocalizeStatic::GetCurLocalizeText(const std::string& curE) co
     if (!row) {
         return curE;
     }
-    const auto lang = static_cast<Country_Use_Lang>(hub->langUseByCountry());
+    const Country_Use_Lang lang = *chosen;
     if (lang == Country_Use_Lang::None || lang == Country_Use_Lang::US) {
         return curE;
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/hub/KvSystem.h"
+#include "game/core/framework/SharedRandom.h"
 
 namespace holdout {
 
@@ -26,7 +26,7 @@ void ConfigLuckyMissionGift::OnDataLoaded() {
 std::vector<ConfigLuckyMissionGiftRecord*> ConfigLuckyMissionGift::GetRandomListLuckyMissionGift() const {
     std::vector<ConfigLuckyMissionGiftRecord*> drawn;
     std::vector<eTypeLuckyGift> kindsDrawn;
-    engine::SystemRandom& random = KvSystem::instance()->random;
+    engine::SystemRandom& random = SharedRandom::Get();
     for (ConfigLuckyMissionGiftRecord& row : *this) {
         const int roll = random.Next() % 100;
         const bool kindTaken = std::find(kindsDrawn.begin(), kindsDrawn.end(), row.typeGift) != kindsDrawn.end();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/core/hub/KvSystem.h"
+#include "game/core/framework/PlayerRecord.h"
 
 namespace holdout {
 
@@ -19,7 +19,7 @@ int32_t QuestRecord::counter() const {
     if (loop == 0) {
         return _counter;
     }
-    const int32_t* rounds = KvSystem::instance()->userData.questLoopCount.Find(questId);
+    const int32_t* rounds = PlayerRecord::Get().questLoopCount.Find(questId);
     return CounterAfterRounds(rounds ? *rounds : 0);
 }
 

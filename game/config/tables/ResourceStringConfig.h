@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "game/config/framework/GConfigDataTable.h"
-#include "game/core/hub/GameTypes.h"
+#include "game/core/framework/ChosenLanguage.h"
 
 namespace holdout {
 

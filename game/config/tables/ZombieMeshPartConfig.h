@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/enemies/MeshDynamicCutting.h"
+#include "game/config/tables/CharactorPart.h"
 
 namespace holdout {
 
@@ -26,7 +26,7 @@ public:
 
     // In the order head, body, right hand, left hand, right foot, left foot, cache. Entries 22
     // and 23 repeat the parts of 15 and 16.
-    static inline const std::vector<MeshDynamicCutting::charactorPart> MechanicMeshPart{
+    static inline const std::vector<charactorPart> MechanicMeshPart{
         {Head_Y, Body_Y, RightHand_Y, LeftHand_Y, RightFoot_Y, LeftFoot_Y, true},
         {Head_Y, Body_Y, RightHand_Y, LeftHand_Y, RightFoot_N, LeftFoot_Y, true},
         {Head_Y, Body_Y, RightHand_Y, LeftHand_Y, RightFoot_Y, LeftFoot_N, true},

@@ -12,7 +12,7 @@
 #include "game/config/tables/ConfigBattle.h"
 #include "game/config/tables/ConfigMission.h"
 #include "game/config/tables/ConfigZombie.h"
-#include "game/core/hub/KvDefine.h"
+#include "game/core/framework/KvDefine.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/effects/ControlEffectObject.h"
 #include "game/effects/KvEnvironment.h"

@@ -21,10 +21,9 @@
 #include "game/config/tables/ConfigLocalizeStatic.h"
 #include "game/config/tables/ConfigResourceString.h"
 #include "game/core/data/DataPlayerDefault.h"
-#include "game/core/hub/KvDefine.h"
-#include "game/core/hub/KvSystem.h"
-#include "game/enemies/FastCollider.h"
-#include "game/enemies/ZombieBase.h"
+#include "game/core/framework/KvDefine.h"
+#include "game/core/framework/PlayerRecord.h"
+#include "game/core/framework/SharedRandom.h"
 #include "game/player/controller/VelocityParam.h"
 
 namespace holdout {
@@ -121,10 +120,8 @@ std::string KvUtil::GetString(int idString) {
     if (!row) {
         return "E:" + std::to_string(idString);
     }
-    const KvSystem* hub = KvSystem::FindInstance();
-    // Texts stay in English until the player has left the start menu (or while no hub exists yet).
-    const std::string* translated =
-        hub && hub->isClickPlay ? row->InLanguage(static_cast<Country_Use_Lang>(hub->langUseByCountry())) : nullptr;
+    const std::optional<Country_Use_Lang> language = ChosenLanguage::Current();
+    const std::string* translated = language ? row->InLanguage(*language) : nullptr;
     return translated ? *translated : row->English;
 }
 
@@ -145,7 +142,7 @@ std::string KvUtil::GetNameAchievement(uint16_t idName, int achievementId, uint8
     if (row->loop == 0 && achievements->CountAchievementByType(row->objectiveType) == 1) {
         return GetString(idName);
     }
-    const int* repeats = KvSystem::instance()->userData.achievementLoopCount.Find(achievementId);
+    const int* repeats = PlayerRecord::Get().achievementLoopCount.Find(achievementId);
     return GetString(idName) + " " + std::to_string(skull + (repeats ? *repeats : 0));
 }
 
@@ -285,7 +282,7 @@ float KvUtil::GetMovingTimeZombie(int difficulty) {
         fastRate = VelocityParam::RATE_NORMAL_FAST;
         normalRate = VelocityParam::RATE_NORMAL_NORMAL;
     }
-    const double r = KvSystem::instance()->random.NextDouble();
+    const double r = SharedRandom::Get().NextDouble();
     if (fastRate >= r) {
         return VelocityParam::FAST;
     }
@@ -293,7 +290,7 @@ float KvUtil::GetMovingTimeZombie(int difficulty) {
 }
 
 int KvUtil::GetLevelItem(int idItem) {
-    const int* level = KvSystem::instance()->userData.inventory.Find(idItem);
+    const int* level = PlayerRecord::Get().inventory.Find(idItem);
     return level ? *level : DataPlayerDefault::Default_LevelGun;
 }
 
@@ -436,8 +433,8 @@ bool KvUtil::GetZombiePartColForGun(const Vector3& lineStart, const Vector3& lin
         if (!hit.collider || !hit.transform) {
             continue;
         }
-        if (ZombieBase* zombie = hit.collider->gameObject().GetComponent<ZombieBase>()) {
-            zombie->IsBulletHit(lineStart, lineEnd, radius, bulletHits, penetrateLimit, isArmorPiercing,
+        if (FastColliderBody* body = hit.collider->gameObject().GetComponent<FastColliderBody>()) {
+            body->IsBulletHit(lineStart, lineEnd, radius, bulletHits, penetrateLimit, isArmorPiercing,
                                 penetrateCount);
             continue;
         }

@@ -12,8 +12,9 @@
 
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
-#include "game/core/hub/GameTypes.h"
-#include "game/effects/EffectID.h"
+#include "game/config/tables/EffectID.h"
+#include "game/core/framework/ChosenLanguage.h"
+#include "game/core/framework/FastCollider.h"
 
 namespace engine {
 class Collider;
@@ -23,8 +24,6 @@ struct RaycastHit;
 }  // namespace engine
 
 namespace holdout {
-
-class FastCollider;
 
 // The scene's object layers by number.
 enum class KvLayer {
@@ -40,15 +39,6 @@ enum class KvLayer {
     Bip = 16,
     ZombiePart = 17,
     UILoading = 31,
-};
-
-// One place where a shot line meets something. Lists of hits are kept in ascending distance.
-struct BulletHit {
-    engine::Transform* hitObject = nullptr;
-    engine::Vector3 hitPosition;
-    engine::Vector3 hitNormal;
-    // Along the shot, from its start.
-    float distance = 0.0f;
 };
 
 class KvUtil {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "game/core/framework/ChosenLanguage.h"
+
 namespace holdout {
 
 enum class GameState {
@@ -44,26 +46,6 @@ enum class SubCheckLoadDataState {
 };
 
 enum class CheckSaveLoadResult { SUCCESS = 1, FAILED = 2, CANCEL = 3 };
-
-// The languages of the texts; the value is also the column a text table answers in.
-enum class Country_Use_Lang {
-    None = 0,
-    US = 1,
-    DE = 2,
-    FR = 3,
-    IT = 4,
-    ES = 5,
-    RU = 6,
-    KR = 7,
-    JP = 8,
-    TH = 9,
-    VN = 10,
-    CNS = 11,
-    CNT = 12,
-    BRA_POR = 13,
-    TUR = 14,
-    Count = 15,
-};
 
 enum class ZombieQuality { None = 0, High = 1, Mid = 2, Low = 3 };
 

@@ -20,9 +20,11 @@
 #include "game/config/tables/ConfigPosition.h"
 #include "game/config/tables/ConfigResourceString.h"
 #include "game/config/tables/ConfigTutorial.h"
+#include "game/core/framework/ChosenLanguage.h"
+#include "game/core/framework/HubSlot.h"
 #include "game/core/framework/KvUtil.h"
+#include "game/core/framework/KvDefine.h"
 #include "game/core/framework/NoticeLog.h"
-#include "game/core/hub/KvDefine.h"
 #include "game/core/hub/SceneManager.h"
 #include "game/effects/KvEnvironment.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -63,7 +65,23 @@ KvSystem::~KvSystem() = default;
 
 // ---- creation and first start ------------------------------------------------------------
 
+void KvSystem::FillHubSlots() {
+    HubSlot<engine::SystemRandom>::Fill(*this, [](engine::Behaviour& hub) -> engine::SystemRandom& {
+        return static_cast<KvSystem&>(hub).random;
+    });
+    HubSlot<UserData>::Fill(*this, [](engine::Behaviour& hub) -> UserData& { return static_cast<KvSystem&>(hub).userData; });
+    ChosenLanguage::Fill(*this, [](const engine::Behaviour& hub) -> std::optional<Country_Use_Lang> {
+        const auto& system = static_cast<const KvSystem&>(hub);
+        if (!system.isClickPlay) {
+            return std::nullopt;
+        }
+        return static_cast<Country_Use_Lang>(system.langUseByCountry());
+    });
+}
+
 void KvSystem::Awake() {
+    // Before anything of the wake-up draws or reads texts through them.
+    FillHubSlots();
     engine::Platform::device().SetKeepScreenOn(true);
     PlayIntro();
     CheckSystemInfo();

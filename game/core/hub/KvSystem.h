@@ -308,8 +308,8 @@ public:
     engine::Ref<PlayerController> player;
     engine::Ref<ZombieBase> boss;
     engine::Ref<InputManager> inputManager;
-    engine::Pool* explorerPool = nullptr;
-    engine::Pool* meshPool = nullptr;
+    engine::Ref<engine::Pool> explorerPool;
+    engine::Ref<engine::Pool> meshPool;
     engine::Ref<ZombiePoolManager> zombilePool;
     engine::Ref<engine::GameObject> explorerPrefab;
     engine::Ref<SceneManager> sceneManager;
@@ -412,6 +412,8 @@ public:
     engine::Event<> XPChange;
 
 private:
+    // Lends the generator, the record and the texts' language to the code below the hub.
+    void FillHubSlots();
     bool BackKeyPass();
     // The battle scene of the selected mission; none, with the reason, when it cannot be played.
     std::optional<SceneID> BattleSceneOfMission(const MisssionInfo& mission, std::string& reason);

@@ -10,6 +10,10 @@ class EventController : public engine::Behaviour {
 public:
     // True when this gift drops an item of the running event instead.
     bool DropEventItem() { return false; }
+
+    // Asks the event screen the screen manager holds, when there is one; the tables reach the
+    // running event through here rather than through the screens.
+    static bool RunningEventDropsItem();
 };
 
 }  // namespace holdout
