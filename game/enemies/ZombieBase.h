@@ -34,6 +34,8 @@ public:
     // Leaves the scene: parks at the hidden place, reports the removal to the battle and goes
     // back to its pool. Nothing when already removed.
     virtual void Despawn();
+    // The route kinds take the scene's route that starts at that spawn point; others walk.
+    virtual void SetRoute(int spawnPointIndex) {}
     virtual void SetSlowMotion(float animSp);
     virtual void ResumeSlowMotion();
     void SetOriginalSpeed(float speed) { originalSpeed = speed; }

@@ -8,7 +8,7 @@ namespace holdout {
 class ZombieCrawlCeiling : public ZombieBase {
 public:
     // Takes the route that starts at that spawn point.
-    void SetRoute(int spawnPointIndex) { routeIndex = spawnPointIndex; }
+    void SetRoute(int spawnPointIndex) override { routeIndex = spawnPointIndex; }
 
     int routeIndex = 0;
 };

@@ -8,11 +8,8 @@
 #include "engine/resources/Templates.h"
 #include "game/core/battle/Gameplay.h"
 #include "game/core/framework/KvUtil.h"
-#include "game/enemies/ZombieBoss1.h"
-#include "game/enemies/ZombieCrawlCeiling.h"
-#include "game/enemies/ZombieDesmodus.h"
-#include "game/enemies/ZombieTroll.h"
-#include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieKinds.h"
 
 namespace holdout {
 
@@ -20,69 +17,11 @@ using engine::GameObject;
 
 namespace {
 
-struct KindTemplate {
-    ZombieModel model;
-    const char* path;
-};
-
-// In loading order.
-constexpr KindTemplate kKindTemplates[] = {
-    {ZombieModel::Homeless, "Prefab/Zombie/MaleZombieHigh_NoMecanim"},
-    {ZombieModel::Machinist, "Prefab/Zombie/MaleZombieMachinist_NoMecanim"},
-    {ZombieModel::Venom, "Prefab/Zombie/MaleZombieVenom_NoMecanim"},
-    {ZombieModel::Policeman, "Prefab/Zombie/ZombiePoliceman_NoMecanim"},
-    {ZombieModel::Dog, "Prefab/Zombie/MaleZombieDog_NoMecanim"},
-    {ZombieModel::Boomer, "Prefab/Zombie/Z_Bombmer"},
-    {ZombieModel::Desmodus, "Prefab/Zombie/Z_Desmodus"},
-    {ZombieModel::CrawlCeiling, "Prefab/Zombie/MaleZombieCrawl_NoMecanim"},
-    {ZombieModel::Toad, "Prefab/Zombie/Z_Toad"},
-    {ZombieModel::Rocky, "Prefab/Zombie/MaleZombieBoss1_NoMecanim"},
-    {ZombieModel::Troll, "Prefab/Zombie/Z_Troll"},
-};
-
-template <class Kind>
-GameObject* BuildStandIn(std::string name) {
-    GameObject* zombie = GameObject::Create(std::move(name));
-    zombie->SetLayer(static_cast<int>(KvLayer::Zombie));
-    zombie->AddComponent<Kind>();
-    return zombie;
-}
-
-engine::Templates::Builder StandInBuilder(ZombieModel model, std::string name) {
-    switch (model) {
-        case ZombieModel::Rocky:
-            return [name] { return BuildStandIn<ZombieBoss1>(name); };
-        case ZombieModel::Troll:
-            return [name] { return BuildStandIn<ZombieTroll>(name); };
-        case ZombieModel::CrawlCeiling:
-            return [name] { return BuildStandIn<ZombieCrawlCeiling>(name); };
-        case ZombieModel::Desmodus:
-            return [name] { return BuildStandIn<ZombieDesmodus>(name); };
-        default:
-            return [name] { return BuildStandIn<ZombieWalkingBase>(name); };
-    }
-}
-
-void RegisterStandInTemplate(ZombieModel model, std::string_view path) {
-    if (engine::Templates::Has(path)) {
-        return;
-    }
-    const std::string name(path.substr(path.rfind('/') + 1));
-    engine::Templates::Register(std::string(path), StandInBuilder(model, name));
-}
-
 bool IsKindSlot(int kind) { return kind >= 0 && kind < ZombiePoolManager::kKindSlots; }
 
 }  // namespace
 
-std::string_view ZombiePoolManager::TemplatePath(ZombieModel model) {
-    for (const KindTemplate& entry : kKindTemplates) {
-        if (entry.model == model) {
-            return entry.path;
-        }
-    }
-    return {};
-}
+std::string_view ZombiePoolManager::TemplatePath(ZombieModel model) { return ZombieKinds::Of(model).templatePath; }
 
 void ZombiePoolManager::Start() { ZombiePool(); }
 
@@ -95,8 +34,10 @@ engine::Pool* ZombiePoolManager::ZombiePool() {
 }
 
 void ZombiePoolManager::LoadZombiePrefabs(bool checkAvailable) {
-    for (const KindTemplate& entry : kKindTemplates) {
-        LoadZombiePrefab(entry.model, entry.path, checkAvailable);
+    for (const ZombieKind& kind : ZombieKinds::All()) {
+        if (!kind.templatePath.empty()) {
+            LoadZombiePrefab(kind.model, kind.templatePath, checkAvailable);
+        }
     }
 }
 
@@ -109,7 +50,7 @@ void ZombiePoolManager::LoadZombiePrefab(ZombieModel model, std::string_view pat
         Gameplay::instance()->MaxZombieSpawnInBattle(static_cast<int>(model)) < 1) {
         return;
     }
-    RegisterStandInTemplate(model, path);
+    ZombieKinds::RegisterStandIn(ZombieKinds::Of(model), path);
     zombiePrefabs[slot] = engine::Templates::LoadTemplate(path);
 }
 

@@ -9,6 +9,7 @@
 #include "game/enemies/ZombieBoss1.h"
 #include "game/enemies/ZombieCrawlCeiling.h"
 #include "game/enemies/ZombieDesmodus.h"
+#include "game/enemies/ZombieKinds.h"
 #include "game/enemies/ZombieTroll.h"
 #include "game/enemies/ZombieWalkingBase.h"
 
@@ -71,6 +72,34 @@ TEST_F(ZombiePoolTest, AStartIsHeldUntilTheZombieIsSetUp) {
     EXPECT_TRUE(zombie->willStartAction);
     EXPECT_FALSE(zombie->isStartedAction);
     EXPECT_TRUE(pool()->zombiesSpawned.empty()) << "not set up, not listed";
+}
+
+TEST_F(ZombiePoolTest, EveryKindWithATemplateStartsAsItsFamilyEnters) {
+    constexpr int kPoint = 1;
+    constexpr float kSpeed = 2.5f;
+    for (const ZombieKind& kind : ZombieKinds::All()) {
+        SCOPED_TRACE(static_cast<int>(kind.model));
+        if (kind.templatePath.empty()) {
+            EXPECT_EQ(kind.family, ZombieFamily::None);
+            EXPECT_FALSE(pool()->HasTemplate(kind.model));
+            continue;
+        }
+        ASSERT_NE(kind.family, ZombieFamily::None);
+        engine::GameObject* object = Spawn(kind.model, kWalker);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->name(), std::string(kind.templatePath.substr(kind.templatePath.rfind('/') + 1)) + "(Clone)");
+        gameplay->StartZombieType(object, static_cast<int>(kind.model), kPoint, kSpeed);
+        ZombieBase* zombie = object->GetComponent<ZombieBase>();
+        EXPECT_TRUE(zombie->isStartedAction);
+        EXPECT_EQ(zombie->originalSpeed, kSpeed);
+        const auto* crawler = object->GetComponent<ZombieCrawlCeiling>();
+        const auto* flyer = object->GetComponent<ZombieDesmodus>();
+        const int route = crawler ? crawler->routeIndex : flyer ? flyer->routeIndex : -1;
+        EXPECT_EQ(route, kind.family == ZombieFamily::Route ? kPoint : -1);
+        if (kind.family != ZombieFamily::Walking) {
+            EXPECT_EQ(zombie->zombieStartPos, engine::Vector3::zero()) << "enters at its own place";
+        }
+    }
 }
 
 }  // namespace

@@ -16,12 +16,9 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/effects/SoundManager.h"
 #include "game/enemies/ZombieBase.h"
-#include "game/enemies/ZombieCrawlCeiling.h"
-#include "game/enemies/ZombieDesmodus.h"
+#include "game/enemies/ZombieKinds.h"
 #include "game/enemies/ZombiePlacement.h"
 #include "game/enemies/ZombiePoolManager.h"
-#include "game/enemies/ZombieTroll.h"
-#include "game/enemies/ZombieWalkingBase.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/progression/cloud/DeviceInfo.h"
 #include "game/ui/battle/Rada.h"
@@ -46,22 +43,6 @@ constexpr float kTutorialSlowMotion = 0.01f;
 constexpr float kRevivePause = 0.0f;
 
 bool IsLowDevice() { return DeviceInfo::instance().performanceLevel() == PerformanceLevel::Low; }
-
-bool IsWalkingKind(ZombieModel kind) {
-    switch (kind) {
-        case ZombieModel::Homeless:
-        case ZombieModel::Rocky:
-        case ZombieModel::Dog:
-        case ZombieModel::Machinist:
-        case ZombieModel::Venom:
-        case ZombieModel::Policeman:
-        case ZombieModel::Boomer:
-        case ZombieModel::Toad:
-            return true;
-        default:
-            return false;
-    }
-}
 
 int KindOf(const ZombieRecord* zombie) { return zombie ? static_cast<int>(zombie->zombieType) : 0; }
 }  // namespace
@@ -323,33 +304,29 @@ void Gameplay::StartZombieType(engine::GameObject* instance, int kind, int point
         return;
     }
     instance->transform().SetPosition(ZOMBIE_HIDDEN_PLACE);
-    const ZombieModel model = static_cast<ZombieModel>(kind);
+    ZombieBase* zombie = instance->GetComponent<ZombieBase>();
+    AppearanceType appearance = AppearanceType::Normal;
+    engine::Vector3 position = engine::Vector3::zero();
     bool started = true;
-    if (IsWalkingKind(model)) {
-        AppearanceType appearance = AppearanceType::Normal;
-        const engine::Vector3 position = getPositionComing(point, appearance);
-        if (auto* walker = instance->GetComponent<ZombieWalkingBase>()) {
-            walker->SetOriginalSpeed(speed);
-            walker->StartAction(appearance, position);
-        }
-    } else if (model == ZombieModel::CrawlCeiling || model == ZombieModel::Desmodus) {
-        if (auto* crawler = instance->GetComponent<ZombieCrawlCeiling>()) {
-            crawler->SetRoute(point);
-        } else if (auto* flyer = instance->GetComponent<ZombieDesmodus>()) {
-            flyer->SetRoute(point);
-        }
-        if (auto* zombie = instance->GetComponent<ZombieBase>()) {
-            zombie->SetOriginalSpeed(speed);
-            zombie->StartAction(AppearanceType::Normal, engine::Vector3::zero());
-        }
-    } else if (model == ZombieModel::Troll) {
-        if (auto* troll = instance->GetComponent<ZombieTroll>()) {
-            troll->SetOriginalSpeed(speed);
-            troll->StartAction(AppearanceType::Normal, engine::Vector3::zero());
-        }
-    } else {
-        // The battle loader prepares models only for the kinds above.
-        started = false;
+    switch (ZombieKinds::Of(kind).family) {
+        case ZombieFamily::Walking:
+            position = getPositionComing(point, appearance);
+            break;
+        case ZombieFamily::Route:
+            if (zombie) {
+                zombie->SetRoute(point);
+            }
+            break;
+        case ZombieFamily::Boss:
+            break;
+        case ZombieFamily::None:
+            // The battle loader prepares no model for these kinds.
+            started = false;
+            break;
+    }
+    if (started && zombie) {
+        zombie->SetOriginalSpeed(speed);
+        zombie->StartAction(appearance, position);
     }
     if (started) {
         SoundManager::instance()->ZombieAppear();
@@ -360,7 +337,6 @@ void Gameplay::StartZombieType(engine::GameObject* instance, int kind, int point
         Rada::instance()->CreateRadaEffect(instance);
     }
     // When several apply, the last one holds.
-    ZombieBase* zombie = instance->GetComponent<ZombieBase>();
     if (!zombie) {
         return;
     }
