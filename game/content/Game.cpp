@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/content/Scenes.h"
+#include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/ui/transition/TransitionManager.h"
@@ -9,6 +10,7 @@
 namespace holdout {
 
 void InitGame() {
+    content::RegisterUiTemplates();
     content::RegisterScenes();
     engine::SceneManager::LoadScene(static_cast<int>(SceneID::Splash));
 }

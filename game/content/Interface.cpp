@@ -6,6 +6,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "game/core/framework/GlobalData.h"
+#include "game/ui/framework/LocalizedLabel.h"
 
 namespace holdout::content {
 
@@ -38,6 +39,12 @@ GameObject* InterfaceRoot() {
     engine::UIRoot* root = engine::UIRoot::CreateWithCamera("UI Root", kInterfaceLayer);
     root->gameObject().AddComponent<GlobalData>();
     return &root->gameObject();
+}
+
+GameObject* Child(GameObject* parent, const std::string& name, bool active) {
+    GameObject* child = GameObject::Create(name, active);
+    child->transform().SetParent(&parent->transform(), false);
+    return child;
 }
 
 GameObject* UiObject(GameObject* parent, const std::string& name, const engine::Vector3& position, bool active) {
@@ -87,6 +94,23 @@ GameObject* AddButton(GameObject* parent, const std::string& name, const std::st
     object->AddComponent<ClickAction>(std::move(onClick));
     AddLabel(object, "Label", text, height >= 50 ? 28 : 22, engine::Vector3::zero(), depth + 1);
     return object;
+}
+
+engine::UILabel* AddLocalizedLabel(GameObject* parent, const std::string& name, const std::string& english, int size,
+                                   const engine::Vector3& position, int depth) {
+    engine::UILabel* label = AddLabel(parent, name, english, size, position, depth);
+    label->gameObject().AddComponent<LocalizedLabel>(english)->Refresh();
+    return label;
+}
+
+GameObject* AddLocalizedButton(GameObject* parent, const std::string& name, const std::string& english, int width,
+                               int height, const engine::Vector3& position, std::function<void(GameObject*)> onClick,
+                               int depth) {
+    GameObject* button = AddButton(parent, name, english, width, height, position, std::move(onClick), depth);
+    if (engine::Transform* label = button->transform().Find("Label")) {
+        label->gameObject().AddComponent<LocalizedLabel>(english)->Refresh();
+    }
+    return button;
 }
 
 }  // namespace holdout::content

@@ -20,6 +20,8 @@ inline constexpr int kInterfaceLayer = 5;
 // The interface root with its camera, kept through scene loads.
 engine::GameObject* InterfaceRoot();
 
+// A plain child object, at the parent's origin.
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true);
 engine::GameObject* UiObject(engine::GameObject* parent, const std::string& name, const engine::Vector3& position,
                              bool active = true);
 // Makes the object a panel of its own, drawn above panels of a lower depth.
@@ -33,5 +35,12 @@ engine::UISprite* AddPanel(engine::GameObject* parent, const std::string& name, 
 engine::GameObject* AddButton(engine::GameObject* parent, const std::string& name, const std::string& text,
                               int width, int height, const engine::Vector3& position,
                               std::function<void(engine::GameObject*)> onClick, int depth = 1);
+// The same with an English text that shows in the player's language.
+engine::UILabel* AddLocalizedLabel(engine::GameObject* parent, const std::string& name, const std::string& english,
+                                   int size, const engine::Vector3& position, int depth = 2);
+engine::GameObject* AddLocalizedButton(engine::GameObject* parent, const std::string& name,
+                                       const std::string& english, int width, int height,
+                                       const engine::Vector3& position,
+                                       std::function<void(engine::GameObject*)> onClick, int depth = 1);
 
 }  // namespace holdout::content

@@ -1,15 +1,13 @@
 #include "game/content/Scenes.h"
 
-#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "game/content/BattleScene.h"
 #include "game/content/Interface.h"
 #include "game/content/Props.h"
+#include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/hub/GameTypes.h"
@@ -20,188 +18,13 @@
 #include "game/progression/cloud/KvClient.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/services/TrackingManager.h"
-#include "game/ui/framework/GuiManager.h"
-#include "game/ui/framework/KvMessageBox.h"
-#include "game/ui/framework/LocalizedLabel.h"
-#include "game/ui/loading/LoadingManager.h"
-#include "game/ui/transition/TransitionManager.h"
+#include "game/ui/map/ControlMap2D.h"
 
 namespace holdout::content {
 
 using engine::GameObject;
 
 namespace {
-
-// The languages of the start menu's chooser, button 0 closing it.
-constexpr int kLanguageButtons = 15;
-
-GameObject* Child(GameObject* parent, const std::string& name, bool active = true) {
-    GameObject* child = GameObject::Create(name, active);
-    child->transform().SetParent(&parent->transform(), false);
-    return child;
-}
-
-// The touch-to-play button tells the loading screen the player is ready.
-class TouchToPlayButton : public engine::Behaviour {
-public:
-    TouchToPlayButton() { OnMessage("OnClick", &TouchToPlayButton::OnClick); }
-    void OnClick() { LoadingManager::instance()->OnTouchToPlay(); }
-};
-
-// The language buttons, in Country_Use_Lang order; the first closes the chooser.
-const char* const kLanguageNames[] = {"X",        "English",  "Deutsch",     "Français", "Italiano",
-                                      "Español",  "Русский",  "한국어",      "日本語",   "ไทย",
-                                      "Tiếng Việt", "简体中文", "繁體中文", "Português", "Türkçe"};
-
-engine::UILabel* AddLocalizedLabel(GameObject* parent, const std::string& name, const std::string& english, int size,
-                                   const engine::Vector3& position, int depth) {
-    engine::UILabel* label = AddLabel(parent, name, english, size, position, depth);
-    label->gameObject().AddComponent<LocalizedLabel>(english)->Refresh();
-    return label;
-}
-
-GameObject* AddLocalizedButton(GameObject* parent, const std::string& name, const std::string& english, int width,
-                               int height, const engine::Vector3& position,
-                               std::function<void(GameObject*)> onClick, int depth = 1) {
-    GameObject* button = AddButton(parent, name, english, width, height, position, std::move(onClick), depth);
-    if (engine::Transform* label = button->transform().Find("Label")) {
-        label->gameObject().AddComponent<LocalizedLabel>(english)->Refresh();
-    }
-    return button;
-}
-
-void BuildTransition(GameObject* ui) {
-    GameObject* object = GameObject::Create("TransitionManager");
-    object->AddComponent<GlobalData>();
-    auto* transition = object->AddComponent<TransitionManager>();
-    transition->SplashScreenFadingTime = 0.5f;
-    transition->SplashScreenWaitingTime = 2.0f;
-    engine::UISprite* cover = AddPanel(ui, TransitionManager::STR_FadingTexture, "ui_1103_Atlas", "white", 1920, 1080,
-                                       {0, 0, 0}, TransitionManager::kCoverDepth);
-    MakePanel(&cover->gameObject(), TransitionManager::kCoverDepth);
-    cover->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    cover->gameObject().SetActive(false);
-    transition->fadingTexture = cover;
-}
-
-// The loading tips by tip id from 1, in the player's language when shown.
-const char* const kLoadingTips[] = {
-    "Head shots kill faster and pay extra cash.",
-    "Shoot a zombie's legs off to slow it down.",
-    "Shoot fuel tanks when zombies walk past them.",
-    "Nitrogen tanks freeze every zombie nearby.",
-    "Take hits to fill the power meter, then unleash power mode.",
-    "Knock off hats and shields before you aim for the body.",
-    "Keep an aid kit for the boss missions.",
-    "Rocky's stones can be shot down before they hit you.",
-    "Shoot the Troll's right arm while it charges to break its blow.",
-    "Upgraded guns hit harder and hold more rounds.",
-    "Boomer and Toad zombies explode: kill them before they get close.",
-    "A supply drop pays double: look for it on the map every day.",
-};
-
-void BuildLoadingScreen(GameObject* ui) {
-    GameObject* object = GameObject::Create("LoadingManager");
-    object->AddComponent<GlobalData>();
-    auto* manager = object->AddComponent<LoadingManager>();
-    manager->loadingCamera = Child(object, "LoadingCamera", false);
-
-    engine::UISprite* backdrop = AddPanel(ui, "LoadingBackdrop", "uiAtlasLoading1", "3_bg", 1920, 1080, {0, 0, 0}, 100);
-    MakePanel(&backdrop->gameObject(), 100);
-    backdrop->gameObject().SetActive(false);
-    manager->goTip = &backdrop->gameObject();
-    GameObject* tips = UiObject(&backdrop->gameObject(), "Tips", {0, 60, 0});
-    auto* tipController = tips->AddComponent<LoadingTipCotroller>();
-    for (size_t i = 0; i < std::size(kLoadingTips); ++i) {
-        GameObject* tip = UiObject(tips, "Tip" + std::to_string(i + 1), {0, 0, 0});
-        AddLocalizedLabel(tip, "Text", kLoadingTips[i], 28, {0, 0, 0}, 101)->SetLineWidth(900);
-        tip->SetActive(false);
-        tipController->tip.push_back(tip);
-    }
-
-    GameObject* panel = UiObject(ui, "ProgressPanel", {0, -250, 0});
-    MakePanel(panel, 101);
-    auto* progress = panel->AddComponent<UILoadingController>();
-    AddPanel(panel, "BarBack", "uiAtlasLoading1", "loading_back", 640, 26, {0, 0, 0}, 102);
-    engine::UISprite* bar = AddPanel(panel, "BarFore", "uiAtlasLoading1", "loading_fore", 636, 22, {0, 0, 0}, 103);
-    bar->SetType(engine::UISprite::Type::Filled);
-    bar->SetFillDirection(engine::UISprite::FillDirection::Horizontal);
-    bar->SetFillAmount(0.0f);
-    progress->progressBar = bar;
-    progress->captionLabel = AddLabel(panel, "Caption", "", 26, {0, 42, 0}, 104);
-    progress->curLoadLabel = AddLabel(panel, "CurLoadText", "", 20, {0, -36, 0}, 104);
-    progress->percentLabel = AddLabel(panel, "Percent", "", 20, {300, 42, 0}, 104);
-    manager->progressPanel = progress;
-    progress->loadingTipController = tipController;
-
-    GameObject* touch = AddLocalizedButton(ui, "TouchToPlay", "Touch to continue", 320, 64, {0, -170, 0}, {}, 105);
-    MakePanel(touch, 102);
-    touch->AddComponent<TouchToPlayButton>();
-    touch->SetActive(false);
-    manager->touchToPlay = touch;
-}
-
-void BuildMessageBox(GameObject* ui, GameObject* owner) {
-    GameObject* object = UiObject(ui, "KvMessageBox", {0, 0, 0}, false);
-    MakePanel(object, 110);
-    auto* box = object->AddComponent<KvMessageBox>();
-    AddPanel(object, "Plate", "ui_1103_Atlas", "panel_dark", 640, 300, {0, 0, 0}, 110);
-    box->titleLabel = AddLabel(object, "Title", "", 30, {0, 100, 0}, 112);
-    engine::UILabel* caption = AddLabel(object, "Caption", "", 24, {0, 20, 0}, 112);
-    caption->SetLineWidth(560);
-    box->captionLabel = caption;
-    box->yesButton = AddLocalizedButton(object, "BtnYes", "Yes", 180, 56, {-110, -90, 0},
-                                        [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 111);
-    box->noButton = AddLocalizedButton(object, "BtnNo", "No", 180, 56, {110, -90, 0},
-                                       [](GameObject*) { KvMessageBox::instance()->PressNo(); }, 111);
-    box->okButton = AddLocalizedButton(object, "BtnOK", "OK", 180, 56, {0, -90, 0},
-                                       [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 111);
-}
-
-void BuildScreenManager(GameObject* ui) {
-    GameObject* object = GameObject::Create("GuiManager");
-    object->AddComponent<GlobalData>();
-    auto* gui = object->AddComponent<GuiManager>();
-    gui->lockAllControl = Child(object, "LockAllControl");
-    BuildMessageBox(ui, object);
-}
-
-void BuildStartMenu(KvSystem* hub, GameObject* ui) {
-    GameObject* menu = UiObject(ui, "SuperMenu", {0, 0, 0});
-    MakePanel(menu, 1);
-    hub->goSuperMenu = menu;
-    AddPanel(menu, "Logo", "uiAtlasLoading1", "logo", 640, 240, {0, 170, 0}, 2);
-    AddLocalizedButton(menu, "BtnPlay", "Play", 300, 72, {0, -40, 0},
-                       [](GameObject*) { KvSystem::instance()->SuperMenuPlay(); });
-    AddLocalizedButton(menu, "BtnLanguage", "Language", 300, 56, {0, -130, 0},
-                       [](GameObject*) { KvSystem::instance()->ChooseLangClick(); });
-    hub->lbLang = &AddLabel(menu, "LbLang", "English", 22, {0, -180, 0})->gameObject();
-    // The cloud copy's buttons wait for the cloud client; the sign-in mark shows when signed out.
-    hub->btnLoad = UiObject(menu, "BtnLoad", {0, 0, 0}, false);
-    hub->btnSave = UiObject(menu, "BtnSave", {0, 0, 0}, false);
-    hub->btnSyned = UiObject(menu, "BtnSyned", {0, 0, 0}, false);
-    hub->btnPlus = UiObject(menu, "BtnPlus", {0, 0, 0}, false);
-    hub->lbAcceptBtn = UiObject(menu, "LbAccept", {0, 0, 0}, false);
-
-    GameObject* chooser = UiObject(ui, "LangChoose", {0, 0, 0}, false);
-    MakePanel(chooser, 5);
-    hub->goLangChoose = chooser;
-    AddPanel(chooser, "Plate", "ui_1103_Atlas", "panel_dark", 1000, 420, {0, 0, 0}, 10);
-    const auto choose = [](GameObject* button) { KvSystem::instance()->LangClick(button); };
-    for (int i = 0; i < kLanguageButtons; ++i) {
-        const int column = i == 0 ? 4 : (i - 1) % 5;
-        const int row = i == 0 ? -1 : (i - 1) / 5;
-        const engine::Vector3 position{-360.0f + 180.0f * static_cast<float>(column),
-                                       110.0f - 90.0f * static_cast<float>(row), 0.0f};
-        GameObject* button = AddButton(chooser, "Lang" + std::to_string(i), kLanguageNames[i], i == 0 ? 64 : 170,
-                                       56, i == 0 ? engine::Vector3{460, 175, 0} : position, choose, 12);
-        hub->arrLangOB.push_back(button);
-    }
-    hub->goOver = &AddPanel(chooser, "Over", "ui_1103_Atlas", "button_pressed", 178, 64, {0, 0, 0}, 11)->gameObject();
-    hub->lbNotify = &AddLabel(ui, "Notify", "", 24, {0, 300, 0}, 40)->gameObject();
-    MakePanel(hub->lbNotify.Get(), 120);
-    hub->lbNotify->SetActive(false);
-}
 
 // A dark street at night behind the start menu: crates, a barrel fire, figures in the fog.
 void BuildSplashBackdrop() {
@@ -238,17 +61,18 @@ void BuildHub() {
     auto* scenes = sceneHelper->AddComponent<SceneManager>();
     scenes->uiLoading = Child(sceneHelper, "UILoading");
     hub->sceneManager = scenes;
-    BuildStartMenu(hub, InterfaceRoot());
+    PlaceUi("Prefab/UI/SuperMenu");
 }
 
 }  // namespace
 
 void BuildSplash() {
     // Creation order is wake order: the hub's creation reaches the others.
-    GameObject* ui = InterfaceRoot();
-    BuildTransition(ui);
-    BuildLoadingScreen(ui);
-    BuildScreenManager(ui);
+    InterfaceRoot();
+    PlaceUi("Prefab/UI/TransitionManager");
+    PlaceUi("Prefab/UI/LoadingManager");
+    PlaceUi("Prefab/UI/GuiManager");
+    PlaceUi("Prefab/UI/KvMessageBox");
     GameObject::Create("FastLogin")->AddComponent<FastLogin>();
     BuildHub();
     BuildSplashBackdrop();

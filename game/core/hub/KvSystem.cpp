@@ -40,6 +40,7 @@
 #include "game/ui/framework/KvMessageBox.h"
 #include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/loading/LoadingManager.h"
+#include "game/ui/map/ControlMap2D.h"
 #include "game/ui/map/UnlockItemUI.h"
 #include "game/ui/screens/KvTutorialManager.h"
 #include "game/ui/transition/TransitionManager.h"

@@ -10,20 +10,8 @@
 
 namespace holdout {
 
+class ControlMap2D;
 class EventController;
-
-// The map screen, as far as the hub drives it.
-class ControlMap2D : public engine::Behaviour {
-public:
-    void Hide() { gameObject().SetActive(false); }
-};
-
-// The preview of new zombie kinds before a battle.
-class UiZombie3DController {
-public:
-    // Whether the selected mission has new zombie kinds to preview.
-    static bool CheckPreview() { return false; }
-};
 
 class GuiManager : public SingletonMono<GuiManager> {
 public:

@@ -7,6 +7,7 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/loading/SceneLoadings.h"
+#include "game/ui/screens/UiZombie3DController.h"
 
 namespace holdout {
 
