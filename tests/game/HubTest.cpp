@@ -222,7 +222,7 @@ TEST_F(HubTest, TheQualityProbeSetsModelDetailAndThePhysicsStepFromThePerformanc
     for (const Case& c : cases) {
         DeviceInfo::instance().SetPerformanceLevel(c.level);
         KvSystem::CheckSystemInfo();
-        EXPECT_EQ(KvSystem::supportedLODs, c.lods);
+        EXPECT_EQ(KvSystem::supportedLODs.get(), c.lods);
         EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), c.fixedStep);
     }
     DeviceInfo::instance().SetPerformanceLevel(PerformanceLevel::High);

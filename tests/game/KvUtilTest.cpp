@@ -497,7 +497,7 @@ TEST_F(ShotTest, SceneHitsComeNearestFirstAndTheGroundStopsAShotThatDoesNotPierc
     EXPECT_NEAR(scene[0].distance, 2.5f, 1e-3f);
     EXPECT_NEAR(scene[1].distance, 8.5f, 1e-3f);
     EXPECT_NEAR(scene[2].distance, 11.5f, 1e-3f);
-    EXPECT_EQ(KvUtil::ray.direction, Vector3(0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(KvUtil::ray->direction, Vector3(0.0f, 0.0f, 1.0f));
 
     const struct {
         int limit;

@@ -138,7 +138,7 @@ TEST_F(PlayerRecordTest, ANewPlayerStartsWithTheCompleteStartingRecord) {
     EXPECT_EQ(data.numberOf50Pack, 0);
     EXPECT_FALSE(data.skipTracking);
     EXPECT_EQ(hub->headShotPlusGold, 2) << "the head-shot row of rank 1";
-    EXPECT_TRUE(UnlockItemUI::listIDGun.empty()) << "weapons owned from the start are not announced";
+    EXPECT_TRUE(UnlockItemUI::listIDGun->empty()) << "weapons owned from the start are not announced";
     EXPECT_FALSE(hub->isAskedLoadData);
 }
 
@@ -281,7 +281,7 @@ TEST_F(PlayerRecordTest, ReadingABalanceAboveItsLimitStopsTheTracking) {
 
 TEST_F(PlayerRecordTest, WritingTheQuestLevelSetsTheLevelUnlocksItsWeaponsAndRaisesLevelChangeOnce) {
     hub->userData.idGunSale = 15;
-    UnlockItemUI::listIDGun.clear();
+    UnlockItemUI::listIDGun->clear();
     EXPECT_EQ(Raised([&] { hub->SetLevelQuestMission(5); }), (Events{"idGunSaleChange", "LevelChange"}))
         << "unlocking the weapon on sale ends the sale";
     EXPECT_EQ(hub->userData.levelQuestMission, 5);
@@ -289,7 +289,7 @@ TEST_F(PlayerRecordTest, WritingTheQuestLevelSetsTheLevelUnlocksItsWeaponsAndRai
     EXPECT_EQ(hub->userData.unlockinventory.at(14), 5);
     EXPECT_EQ(hub->userData.unlockinventory.at(15), 5);
     EXPECT_EQ(hub->userData.unlockinventory.at(11), 1) << "earlier unlocks keep their level";
-    EXPECT_EQ(UnlockItemUI::listIDGun, (std::vector<int>{14, 15}));
+    EXPECT_EQ(UnlockItemUI::listIDGun.get(), (std::vector<int>{14, 15}));
     EXPECT_EQ(hub->idGunSale(), 0);
     EXPECT_EQ(hub->headShotPlusGold, 4) << "the last head-shot row whose rank is reached";
     EXPECT_EQ(Raised([&] { hub->SetLevel(3); }), Events{"LevelChange"});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../engine/EngineFixture.h"
+#include "game/core/framework/GameStatic.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/framework/SingletonMono.h"
 
@@ -87,6 +88,15 @@ TEST_F(SingletonTest, APlainSingletonLivesUntilTheEngineResets) {
     EXPECT_EQ(Ledger::instance().entries, 3);
     Application::Reset();
     EXPECT_EQ(Ledger::instance().entries, 0);
+}
+
+TEST_F(SingletonTest, AGameStaticReturnsToItsFirstValueOnAnEngineReset) {
+    static GameStatic<int> counter{"SingletonTest.counter", 3};
+    counter = 8;
+    counter.get() += 1;
+    EXPECT_EQ(counter.get(), 9);
+    engine::Application::Reset();
+    EXPECT_EQ(counter.get(), 3);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/config/tables/EffectID.h"
 #include "game/core/framework/ChosenLanguage.h"
 #include "game/core/framework/FastCollider.h"
+#include "game/core/framework/GameStatic.h"
 
 namespace engine {
 class Collider;
@@ -155,7 +156,7 @@ public:
                                                std::vector<FastCollider*>& behitFastCollider);
 
     // The ray of the last scene test.
-    static inline engine::Ray ray;
+    static inline GameStatic<engine::Ray> ray{"KvUtil.ray"};
 
 private:
     static int64_t MilestoneTicks();

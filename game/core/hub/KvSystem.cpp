@@ -90,7 +90,7 @@ void KvSystem::Awake() {
     gameNextState = GameState::GAME_STATE_SPLASH;
     InitDataPlayerDefault();
     isDataLoadOK = isLoadData ? LoadGameLocal() : true;
-    UnlockItemUI::listIDGun.clear();
+    UnlockItemUI::listIDGun->clear();
     animLoader = std::make_unique<AnimationLoader>();
     const SceneID fastScene = FastLogin::instance()->sceneID;
     if (fastScene != SceneID::Splash && fastScene != SceneID::Map) {
@@ -355,7 +355,7 @@ void KvSystem::SetZombieQuality(ZombieQuality value) {
 }
 
 void KvSystem::Init() {
-    static bool reportedMissingTemplates = false;
+    static GameStatic<bool> reportedMissingTemplates{"KvSystem.reportedMissingTemplates", false};
     const bool havePlayer = engine::Templates::Has("Prefab/Player/Player");
     const bool haveExplorer = engine::Templates::Has("Prefab/Zombie/Explorer");
     if (havePlayer) {
@@ -544,7 +544,7 @@ void KvSystem::ShowMessage(const std::string& title, const std::string& text) {
 
 void KvSystem::ShowNotice() { GuiManager::instance()->ShowNotice(); }
 
-void KvSystem::AnnounceUnlockedWeapon(int itemID) { UnlockItemUI::listIDGun.push_back(itemID); }
+void KvSystem::AnnounceUnlockedWeapon(int itemID) { UnlockItemUI::listIDGun->push_back(itemID); }
 
 bool KvSystem::IsTutorialFinished() const { return userData.tutorialStep >= TutorialEndStep(); }
 

@@ -16,6 +16,7 @@
 #include "game/core/data/BoostItems.h"
 #include "game/core/data/SaveEncoding.h"
 #include "game/core/data/UserData.h"
+#include "game/core/framework/GameStatic.h"
 #include "game/core/framework/SingletonMono.h"
 #include "game/core/hub/GameTypes.h"
 #include "game/enemies/ZombieModel.h"
@@ -386,7 +387,7 @@ public:
     bool isHasPopup = false;
 
     // Chosen by the quality probe; the zombie model loader falls back to the default.
-    static inline std::vector<ModelLOD> supportedLODs;
+    static inline GameStatic<std::vector<ModelLOD>> supportedLODs{"KvSystem.supportedLODs"};
     static inline const std::vector<ModelLOD> defaultLODs{ModelLOD::Hi};
 
     // Announcements of changes of the player's data and of a few happenings. None carries

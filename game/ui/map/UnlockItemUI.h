@@ -3,12 +3,14 @@
 
 #include <vector>
 
+#include "game/core/framework/GameStatic.h"
+
 namespace holdout {
 
 class UnlockItemUI {
 public:
     // Weapon ids still to announce.
-    static inline std::vector<int> listIDGun;
+    static inline GameStatic<std::vector<int>> listIDGun{"UnlockItemUI.listIDGun"};
 };
 
 }  // namespace holdout

@@ -45,8 +45,12 @@ void TransitionManager::Start() {
 
 std::string TransitionManager::currentPicture() const { return isPresenting() ? logoPicture : std::string{}; }
 
+TransitionActionDelegate* TransitionManager::Action() const {
+    return dynamic_cast<TransitionActionDelegate*>(actionDelegate.Get());
+}
+
 void TransitionManager::DoAction(TransitionActionDelegate* action, bool fadeOutFirst) {
-    actionDelegate = action;
+    actionDelegate = dynamic_cast<engine::Behaviour*>(action);
     LoadScene({}, fadeOutFirst);
 }
 
@@ -60,8 +64,8 @@ void TransitionManager::LoadScene(const std::string& sceneName, bool fadeOutFirs
         engine::SceneManager::LoadScene(sceneName);
     }
     fadeInScene = true;
-    if (actionDelegate) {
-        actionDelegate->Begin();
+    if (TransitionActionDelegate* action = Action()) {
+        action->Begin();
         fadeInScene = false;
     }
 }
@@ -197,7 +201,7 @@ void TransitionManager::StepFadeOut(float elapsed) {
         a = 1.0f;
         fadeOutScene = false;
         SetCoverAlpha(a);
-        LoadScene(actionDelegate ? std::string{} : NextScene, false);
+        LoadScene(Action() ? std::string{} : NextScene, false);
         return;
     }
     SetCoverAlpha(a);
@@ -274,12 +278,11 @@ void TransitionManager::Update() {
         StepPictures(elapsed);
     } else if (fadeOutScene) {
         StepFadeOut(elapsed);
-    } else if (actionDelegate) {
-        if (actionDelegate->IsFinished()) {
+    } else if (TransitionActionDelegate* action = Action()) {
+        if (action->IsFinished()) {
             fadeInScene = true;
-            TransitionActionDelegate* finished = actionDelegate;
-            actionDelegate = nullptr;
-            finished->End();
+            actionDelegate.Reset();
+            action->End();
         }
     } else if (fadeInScene) {
         StepFadeIn(elapsed);

@@ -16,7 +16,9 @@ class UIWidget;
 
 namespace holdout {
 
-// An action the transition runs while the screen is dark.
+// An action the transition runs while the screen is dark. It is a behaviour's (the loading
+// screen's): the transition holds its owner by a scene reference, and an action whose owner
+// is gone reads as none.
 class TransitionActionDelegate {
 public:
     virtual ~TransitionActionDelegate() = default;
@@ -38,7 +40,7 @@ public:
     // Alpha of the full-screen cover: 0 shows the scene, 1 hides it.
     float coverAlpha() const { return color.a; }
     bool isPresenting() const { return presentingSS || showingStory; }
-    bool isBusy() const { return isPresenting() || fadeOutScene || fadeInScene || actionDelegate != nullptr; }
+    bool isBusy() const { return isPresenting() || fadeOutScene || fadeInScene || Action() != nullptr; }
     // The picture (by name) the splash or story shows now; empty when none.
     std::string currentPicture() const;
 
@@ -88,6 +90,8 @@ private:
     void Unpause();
     void SetCoverAlpha(float alpha);
     float FadeRate() const;
+    // The running action while its owner lives; none otherwise.
+    TransitionActionDelegate* Action() const;
 
     static inline engine::Ref<TransitionManager> instance;
 
@@ -112,7 +116,7 @@ private:
     engine::Ref<engine::GameObject> ssBackground;
     engine::Ref<engine::GameObject> ssLogo;
     engine::Ref<engine::GameObject> pauseTexture;
-    TransitionActionDelegate* actionDelegate = nullptr;
+    engine::Ref<engine::Behaviour> actionDelegate;
 };
 
 }  // namespace holdout
