@@ -39,7 +39,7 @@ constexpr std::array<ZombieKind, static_cast<size_t>(M::Count)> kKinds{{
     {M::CrawlCeiling, "Prefab/Zombie/MaleZombieCrawl_NoMecanim", F::Route, BuildStandIn<ZombieCrawlCeiling>, true},
     {M::FlyHead, {}, F::None, nullptr, false},
     {M::Nurse, {}, F::None, nullptr, false},
-    {M::Rocky, "Prefab/Zombie/MaleZombieBoss1_NoMecanim", F::Walking, BuildStandIn<ZombieBoss1>, true},
+    {M::Rocky, "Prefab/Zombie/MaleZombieBoss1_NoMecanim", F::Walking, BuildStandIn<ZombieBoss1>, true, true},
     {M::Devil, {}, F::None, nullptr, false},
     {M::HomelessJump, {}, F::None, nullptr, false},
     {M::HomelessFastAppear, {}, F::None, nullptr, false},
@@ -49,7 +49,7 @@ constexpr std::array<ZombieKind, static_cast<size_t>(M::Count)> kKinds{{
     {M::Venom, "Prefab/Zombie/MaleZombieVenom_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
     {M::Policeman, "Prefab/Zombie/ZombiePoliceman_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
     {M::Boomer, "Prefab/Zombie/Z_Bombmer", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
-    {M::Troll, "Prefab/Zombie/Z_Troll", F::Boss, BuildStandIn<ZombieTroll>, true},
+    {M::Troll, "Prefab/Zombie/Z_Troll", F::Boss, BuildStandIn<ZombieTroll>, true, true},
     {M::Toad, "Prefab/Zombie/Z_Toad", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
 }};
 

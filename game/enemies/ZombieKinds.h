@@ -1,7 +1,7 @@
 #pragma once
 // Every zombie kind's facts in one table, one row per ZombieModel: the template its zombies
-// are copied from, the class that plays it, how it enters a battle, and whether its template
-// is still the stand-in made here. A new kind is its row and its own class.
+// are copied from, the class that plays it, how it enters a battle, whether it is a boss, and
+// whether its template is still the stand-in made here. A new kind is its row and its own class.
 
 #include <span>
 #include <string_view>
@@ -19,7 +19,7 @@ enum class ZombieFamily {
     Walking,
     // Takes the scene's route that starts at its spawn point.
     Route,
-    // Enters at its own place, as a boss.
+    // Enters at its own place (the charging boss).
     Boss,
 };
 
@@ -33,6 +33,8 @@ struct ZombieKind {
     // The template is the bare zombie of its class that buildStandIn makes, registered at the
     // path unless something else registered it first.
     bool isStandIn = false;
+    // A boss battle counts one of it in every wave, whatever its rows say.
+    bool isBoss = false;
 };
 
 class ZombieKinds {

@@ -82,8 +82,11 @@ void Gameplay::CalculateAllZombieBattle() {
     for (const GPWave& wave : gamePlayWaves) {
         std::array<int, kKindSlots> counts{};
         if (IsBossBattle()) {
-            counts[static_cast<size_t>(ZombieModel::Rocky)] = 1;
-            counts[static_cast<size_t>(ZombieModel::Troll)] = 1;
+            for (const ZombieKind& kind : ZombieKinds::All()) {
+                if (kind.isBoss) {
+                    counts[static_cast<size_t>(kind.model)] = 1;
+                }
+            }
         }
         for (const int index : wave.zombieIndexList) {
             const int kind = KindOf(listZombieBattle[static_cast<size_t>(index)]);
