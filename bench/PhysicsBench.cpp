@@ -115,14 +115,25 @@ void BM_Physics40RagdollsTumbling(benchmark::State& state) {
 }
 BENCHMARK(BM_Physics40RagdollsTumbling)->Unit(benchmark::kMicrosecond);
 
+int AwakeBodies() {
+    int awake = 0;
+    for (const Rigidbody* body : FindObjectsOfType<Rigidbody>()) {
+        awake += body->IsSleeping() ? 0 : 1;
+    }
+    return awake;
+}
+
 void BM_Physics40RagdollsAtRest(benchmark::State& state) {
     BuildScene();
     for (int i = 0; i < 600; ++i) {
         Physics::Simulate(kStep);
     }
+    const int awakeAtStart = AwakeBodies();
     for (auto _ : state) {
         Physics::Simulate(kStep);
     }
+    state.counters["awake_at_start"] = awakeAtStart;
+    state.counters["awake_at_end"] = AwakeBodies();
     Application::Reset();
 }
 BENCHMARK(BM_Physics40RagdollsAtRest)->Unit(benchmark::kMicrosecond);

@@ -15,7 +15,18 @@ bool Component::CompareTag(std::string_view tag) const { return owner->CompareTa
 
 Behaviour::Behaviour() = default;
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() {
+    if (listensForContacts) {
+        --contactListeners;
+    }
+}
+
+void Behaviour::CountAsContactListener() {
+    if (!listensForContacts) {
+        listensForContacts = true;
+        ++contactListeners;
+    }
+}
 
 void Behaviour::SetEnabled(bool value) {
     if (value == enabledSelf) {

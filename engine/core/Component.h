@@ -105,8 +105,16 @@ public:
     // Calls the handler of that name; false when there is none.
     bool ReceiveMessage(std::string_view name, const MessageArg& arg);
 
+    // Whether a live behaviour overrides a trigger or collision callback: until one does,
+    // the physics step need not gather contacts.
+    static bool AnyContactListener() { return contactListeners > 0; }
+
 private:
     friend class World;
+    friend class GameObject;
+    void CountAsContactListener();
+    static inline int contactListeners = 0;
+    bool listensForContacts = false;
     struct MessageHandler {
         std::string name;
         std::function<void(const MessageArg&)> call;

@@ -5,12 +5,40 @@
 
 namespace engine {
 
+namespace detail {
+// A callback is Behaviour's own when T's name for it is Behaviour's member; an override that
+// cannot be named here (private, overloaded) counts as one.
+template <class T>
+constexpr bool OverridesContactCallback() {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
+        return false;
+    } else {
+        constexpr bool triggerEnter =
+            requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), void (Behaviour::*)(Collider*)>; };
+        constexpr bool triggerStay =
+            requires { requires std::is_same_v<decltype(&T::OnTriggerStay), void (Behaviour::*)(Collider*)>; };
+        constexpr bool triggerExit =
+            requires { requires std::is_same_v<decltype(&T::OnTriggerExit), void (Behaviour::*)(Collider*)>; };
+        constexpr bool collisionEnter = requires {
+            requires std::is_same_v<decltype(&T::OnCollisionEnter), void (Behaviour::*)(const Collision&)>;
+        };
+        constexpr bool collisionExit = requires {
+            requires std::is_same_v<decltype(&T::OnCollisionExit), void (Behaviour::*)(const Collision&)>;
+        };
+        return !(triggerEnter && triggerStay && triggerExit && collisionEnter && collisionExit);
+    }
+}
+}  // namespace detail
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
     static_assert(!std::is_same_v<T, Transform>, "every object already has a Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    if constexpr (detail::OverridesContactCallback<T>()) {
+        static_cast<Behaviour*>(raw)->CountAsContactListener();
+    }
     Attach(std::move(component));
     return raw;
 }

@@ -25,9 +25,10 @@ using namespace physics;
 namespace {
 
 constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
-// Below these speeds (m/s, rad/s) for two seconds a body falls asleep.
-constexpr float kSleepLinearSpeed = 0.15f;
-constexpr float kSleepAngularSpeed = 0.15f;
+// Below these speeds (m/s, rad/s) for two seconds a body falls asleep: Bullet's own
+// thresholds, under which a ragdoll on the ground settles within a few seconds.
+constexpr float kSleepLinearSpeed = 0.8f;
+constexpr float kSleepAngularSpeed = 1.0f;
 // Rolling resistance (a lever arm in metres), so that limbs and round things lying on the
 // ground come to rest instead of rolling on for ever.
 constexpr float kRollingFriction = 0.01f;
@@ -91,11 +92,17 @@ public:
         : btCollisionDispatcher(configuration), owner(owner) {}
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        // Triggers see every overlap, bodies or not.
+        const bool trigger = IsTrigger(a) || IsTrigger(b);
+        // Two resting objects stay as they lie: decided first, since most pairs of a quiet
+        // world are such.
+        if (!trigger && !a->isActive() && !b->isActive()) {
+            return false;
+        }
         if (!owner.PairAllowed(a, b)) {
             return false;
         }
-        // Triggers see every overlap, bodies or not.
-        if (IsTrigger(a) || IsTrigger(b)) {
+        if (trigger) {
             return true;
         }
         if (!IsDynamicBody(a) && !IsDynamicBody(b)) {
@@ -110,6 +117,24 @@ public:
 
 private:
     const PhysicsWorld& owner;
+};
+
+// Bullet's world, with sleeping bodies left out of the motion prediction: they have no
+// velocity, so Bullet's own loop would only recompute their poses.
+class PhysicsWorld::DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isActive() && !body->isStaticOrKinematicObject()) {
+                body->applyDamping(timeStep);
+                body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+            }
+        }
+    }
 };
 
 // Two plain shapes without bodies never touch each other: keep them out of the pair cache.
@@ -149,11 +174,11 @@ void PhysicsWorld::CreateBulletWorld() {
     broadphaseFilter = std::make_unique<BroadphaseFilter>();
     broadphase->getOverlappingPairCache()->setOverlapFilterCallback(broadphaseFilter.get());
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      configuration.get());
+    world = std::make_unique<DynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBullet(gravityValue));
     // Shapes without bodies move only when their transforms do; those update one by one.
     world->setForceUpdateAllAabbs(false);
+    worldChanged = true;
 }
 
 void PhysicsWorld::Reset() {
@@ -244,6 +269,7 @@ bool PhysicsWorld::PairAllowed(const btCollisionObject* a, const btCollisionObje
 void PhysicsWorld::SetGravity(const Vector3& value) {
     gravityValue = value;
     world->setGravity(ToBullet(value));
+    worldChanged = true;
     for (Rigidbody* body : bodies) {
         ApplyBodySettings(body);
     }
@@ -253,6 +279,7 @@ void PhysicsWorld::SetIgnoreLayers(int a, int b, bool ignore) {
     if (a < 0 || a >= 32 || b < 0 || b >= 32) {
         return;
     }
+    worldChanged = true;
     if (ignore) {
         ignoreMatrix[a] |= 1u << b;
         ignoreMatrix[b] |= 1u << a;
@@ -390,7 +417,9 @@ void PhysicsWorld::AddStandalone(Collider* collider) {
     // As Bullet files static bodies: a sleeping body lying on it then costs nothing.
     object->forceActivationState(ISLAND_SLEEPING);
     world->addCollisionObject(object.get());
+    worldChanged = true;
     state.syncedVersion = collider->transform().version();
+    state.movedInStep = stepSerial;
     state.object = std::move(object);
 }
 
@@ -399,6 +428,7 @@ void PhysicsWorld::RemoveStandalone(Collider* collider) {
     if (state.object) {
         world->removeCollisionObject(state.object.get());
         state.object.reset();
+        worldChanged = true;
     }
 }
 
@@ -419,7 +449,9 @@ void PhysicsWorld::SyncStandalone(Collider* collider) {
     }
     state.object->setWorldTransform(ColliderPose(collider));
     world->updateSingleAabb(state.object.get());
+    worldChanged = true;
     state.syncedVersion = version;
+    state.movedInStep = stepSerial;
 }
 
 btTransform PhysicsWorld::ObjectPose(const Transform& transform) const {
@@ -477,6 +509,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     }
     if (state.body->isInWorld()) {
         world->removeRigidBody(state.body.get());
+        worldChanged = true;
     }
     bodies.erase(std::remove(bodies.begin(), bodies.end(), body), bodies.end());
     body->state.reset();
@@ -486,6 +519,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
 void PhysicsWorld::BodySettingsChanged(Rigidbody* body) {
     if (body->state) {
         ApplyBodySettings(body);
+        worldChanged = true;
     }
 }
 
@@ -536,6 +570,50 @@ void PhysicsWorld::RebuildCompound(Rigidbody* body) {
         world->removeRigidBody(&rigid);
     }
     const btTransform objectPose = ObjectPose(body->transform());
+    const btScalar mass = body->kinematic ? 0.0f : body->bodyMass;
+    btVector3 inertia(0.0f, 0.0f, 0.0f);
+    state.compound.reset();
+    if (state.colliders.empty()) {
+        state.offset = btTransform::getIdentity();
+        rigid.setCollisionShape(state.empty.get());
+        // A body with no shape still falls and spins like a small ball.
+        const btScalar ball = 0.4f * mass * 0.25f;
+        inertia = btVector3(ball, ball, ball);
+    } else if (!UsePlainShape(state)) {
+        inertia = BuildCompound(state, objectPose, mass);
+        rigid.setCollisionShape(state.compound.get());
+    } else {
+        // One convex collider is the body's own shape: Bullet then pairs it without a compound.
+        Collider* collider = state.colliders.front();
+        state.offset = objectPose.inverse() * ColliderPose(collider);
+        collider->state->shape->calculateLocalInertia(std::max(mass, btScalar(1e-6f)), inertia);
+        collider->state->syncedVersion = collider->transform().version();
+        rigid.setCollisionShape(collider->state->shape.get());
+    }
+    rigid.setMassProps(mass, body->kinematic ? btVector3(0.0f, 0.0f, 0.0f) : inertia);
+    rigid.setCenterOfMassTransform(objectPose * state.offset);
+    rigid.updateInertiaTensor();
+    // Before adding, so Bullet files the body as moving; after, since adding resets gravity.
+    ApplyBodySettings(body);
+    world->addRigidBody(&rigid);
+    worldChanged = true;
+    ApplyBodySettings(body);
+    state.syncedVersion = body->transform().version();
+    state.compoundDirty = false;
+    DropJointsOf(body);
+}
+
+bool PhysicsWorld::UsePlainShape(const BodyState& state) {
+    if (state.colliders.size() != 1) {
+        return false;
+    }
+    Collider* collider = state.colliders.front();
+    RebuildShape(collider);
+    // A concave mesh stays in a compound, where Bullet has always paired it.
+    return collider->state->shape->isConvex();
+}
+
+btVector3 PhysicsWorld::BuildCompound(BodyState& state, const btTransform& objectPose, btScalar mass) {
     const btTransform toObject = objectPose.inverse();
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(state.colliders.size()));
     std::vector<btScalar> masses;
@@ -548,39 +626,20 @@ void PhysicsWorld::RebuildCompound(Rigidbody* body) {
         totalVolume += masses.back();
         collider->state->syncedVersion = collider->transform().version();
     }
-    const btScalar mass = body->kinematic ? 0.0f : body->bodyMass;
-    btVector3 inertia(0.0f, 0.0f, 0.0f);
-    if (state.colliders.empty()) {
-        state.offset = btTransform::getIdentity();
-        rigid.setCollisionShape(state.empty.get());
-        // A body with no shape still falls and spins like a small ball.
-        const btScalar ball = 0.4f * mass * 0.25f;
-        inertia = btVector3(ball, ball, ball);
-    } else {
-        for (btScalar& share : masses) {
-            share = std::max(mass, btScalar(1e-6f)) * share / totalVolume;
-        }
-        btTransform principal;
-        compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-        const btTransform toPrincipal = principal.inverse();
-        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-            compound->updateChildTransform(i, toPrincipal * compound->getChildTransform(i), false);
-        }
-        compound->recalculateLocalAabb();
-        state.offset = principal;
-        rigid.setCollisionShape(compound.get());
+    for (btScalar& share : masses) {
+        share = std::max(mass, btScalar(1e-6f)) * share / totalVolume;
     }
+    btTransform principal;
+    btVector3 inertia;
+    compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+    const btTransform toPrincipal = principal.inverse();
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        compound->updateChildTransform(i, toPrincipal * compound->getChildTransform(i), false);
+    }
+    compound->recalculateLocalAabb();
+    state.offset = principal;
     state.compound = std::move(compound);
-    rigid.setMassProps(mass, body->kinematic ? btVector3(0.0f, 0.0f, 0.0f) : inertia);
-    rigid.setCenterOfMassTransform(objectPose * state.offset);
-    rigid.updateInertiaTensor();
-    // Before adding, so Bullet files the body as moving; after, since adding resets gravity.
-    ApplyBodySettings(body);
-    world->addRigidBody(&rigid);
-    ApplyBodySettings(body);
-    state.syncedVersion = body->transform().version();
-    state.compoundDirty = false;
-    DropJointsOf(body);
+    return inertia;
 }
 
 void PhysicsWorld::SyncBody(Rigidbody* body) {
@@ -598,8 +657,9 @@ void PhysicsWorld::SyncBody(Rigidbody* body) {
                 reshape = moved && own.lossyScale() != collider->state->shapeScale;
             } else if (own.version() != collider->state->syncedVersion) {
                 const btTransform child = state.offset.inverse() * ObjectPose(transform).inverse() * ColliderPose(collider);
-                reshape = own.lossyScale() != collider->state->shapeScale ||
-                          !SamePlace(child, state.compound->getChildTransform(static_cast<int>(i)));
+                const btTransform placed = state.compound ? state.compound->getChildTransform(static_cast<int>(i))
+                                                          : btTransform::getIdentity();
+                reshape = own.lossyScale() != collider->state->shapeScale || !SamePlace(child, placed);
             }
         }
         if (reshape) {
@@ -713,6 +773,7 @@ void PhysicsWorld::DropJoint(CharacterJoint* joint) {
     if (state.constraint) {
         if (world) {
             world->removeConstraint(state.constraint.get());
+            worldChanged = true;
         }
         state.constraint.reset();
     }
@@ -773,6 +834,7 @@ void PhysicsWorld::BuildJoint(CharacterJoint* joint) {
     state.constraint->setLimit(std::fabs(joint->swing1) * Mathf::Deg2Rad, std::fabs(joint->swing2) * Mathf::Deg2Rad,
                                twistSpan);
     world->addConstraint(state.constraint.get(), true);
+    worldChanged = true;
     own->state->body->activate(true);
     state.owner = own;
     state.connectedAtBuild = other;
@@ -807,13 +869,27 @@ void PhysicsWorld::Simulate(float seconds) {
     }
     Prepare();
     UpdateDamping(seconds);
+    bool anyAwake = false;
     for (Rigidbody* body : bodies) {
         body->state->velocityBeforeStep = FromBullet(body->state->body->getLinearVelocity());
+        body->state->awakeBeforeStep = body->state->body->isActive();
+        anyAwake = anyAwake || body->state->awakeBeforeStep;
     }
-    world->stepSimulation(seconds, 0, seconds);
-    WriteBackPoses();
-    GatherContacts();
-    DispatchContacts();
+    // A world where everything sleeps and nothing was moved, added or removed would step to
+    // exactly where it is.
+    if (anyAwake || worldChanged) {
+        world->stepSimulation(seconds, 0, seconds);
+        worldChanged = false;
+        WriteBackPoses();
+    }
+    if (Behaviour::AnyContactListener()) {
+        GatherContacts();
+        DispatchContacts();
+    } else {
+        // Nobody hears the callbacks; a listener that comes later sees every contact enter.
+        previousPairs.clear();
+    }
+    ++stepSerial;
 }
 
 void PhysicsWorld::GatherContacts() {
@@ -823,10 +899,14 @@ void PhysicsWorld::GatherContacts() {
         const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(m);
         const btCollisionObject* objectA = manifold->getBody0();
         const btCollisionObject* objectB = manifold->getBody1();
-        if (manifold->getNumContacts() == 0 || !PairAllowed(objectA, objectB)) {
+        if (manifold->getNumContacts() == 0) {
             continue;
         }
         const bool trigger = IsTrigger(objectA) || IsTrigger(objectB);
+        // A resting pair keeps last step's contacts: see KeepRestingPairs.
+        if ((!trigger && Resting(objectA, objectB)) || !PairAllowed(objectA, objectB)) {
+            continue;
+        }
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (trigger && point.getDistance() > 0.0f) {
@@ -867,11 +947,11 @@ void PhysicsWorld::GatherContacts() {
     std::sort(entries.begin(), entries.end(), [](const ContactEntry& x, const ContactEntry& y) {
         return std::tie(x.serialA, x.serialB, x.trigger, x.order) < std::tie(y.serialA, y.serialB, y.trigger, y.order);
     });
-    currentPairs.clear();
+    gatheredPairs.clear();
     for (size_t i = 0; i < entries.size(); ++i) {
         const ContactEntry& entry = entries[i];
-        if (!currentPairs.empty()) {
-            PairRecord& last = currentPairs.back();
+        if (!gatheredPairs.empty()) {
+            PairRecord& last = gatheredPairs.back();
             if (last.serialA == entry.serialA && last.serialB == entry.serialB && last.trigger == entry.trigger) {
                 ++last.entryCount;
                 continue;
@@ -885,7 +965,66 @@ void PhysicsWorld::GatherContacts() {
         record.trigger = entry.trigger;
         record.firstEntry = i;
         record.entryCount = 1;
-        currentPairs.push_back(record);
+        gatheredPairs.push_back(record);
+    }
+    KeepRestingPairs();
+}
+
+bool PhysicsWorld::Resting(const btCollisionObject* a, const btCollisionObject* b) const {
+    // Bullet does not collide two objects that are both asleep or static, so their contacts
+    // stand as they were last gathered.
+    return Still(a) && Still(b);
+}
+
+// Asleep through the whole step, or a standalone collider (filed as asleep) that stayed put.
+bool PhysicsWorld::Still(const btCollisionObject* object) const {
+    if (object->isActive()) {
+        return false;
+    }
+    if (KindOf(object) == ObjectKind::Body) {
+        return !static_cast<const Rigidbody*>(object->getUserPointer())->state->awakeBeforeStep;
+    }
+    return static_cast<const Collider*>(object->getUserPointer())->state->movedInStep != stepSerial;
+}
+
+const btCollisionObject* PhysicsWorld::ObjectOf(const Collider* collider) {
+    const ColliderState* state = collider ? collider->state.get() : nullptr;
+    if (!state || !state->placed) {
+        return nullptr;
+    }
+    if (state->inCompound) {
+        return state->body && state->body->state ? state->body->state->body.get() : nullptr;
+    }
+    return state->object.get();
+}
+
+// The current pairs: those gathered now, merged in key order with the resting ones of the
+// last step, which Bullet left untouched.
+void PhysicsWorld::KeepRestingPairs() {
+    const auto key = [](const PairRecord& r) { return std::tie(r.serialA, r.serialB, r.trigger); };
+    currentPairs.clear();
+    size_t gathered = 0;
+    for (const PairRecord& pair : previousPairs) {
+        if (pair.trigger) {
+            continue;
+        }
+        const Collider* a = pair.a.Get();
+        const Collider* b = pair.b.Get();
+        const btCollisionObject* objectA = ObjectOf(a);
+        const btCollisionObject* objectB = ObjectOf(b);
+        if (!objectA || !objectB || !Resting(objectA, objectB) || !PairAllowed(objectA, objectB) ||
+            IgnoresLayers(a->gameObject().layer(), b->gameObject().layer())) {
+            continue;
+        }
+        while (gathered < gatheredPairs.size() && key(gatheredPairs[gathered]) < key(pair)) {
+            currentPairs.push_back(gatheredPairs[gathered++]);
+        }
+        PairRecord kept = pair;
+        kept.entryCount = 0;
+        currentPairs.push_back(kept);
+    }
+    while (gathered < gatheredPairs.size()) {
+        currentPairs.push_back(gatheredPairs[gathered++]);
     }
 }
 

@@ -42,11 +42,12 @@ struct ColliderState {
     bool shapeDirty = true;
     Vector3 shapeScale;
     uint64_t syncedVersion = kNeverSynced;
+    uint64_t movedInStep = 0;  // the step serial at its last placing or move
 };
 
 struct BodyState {
     std::unique_ptr<btRigidBody> body;
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // none when one convex collider is the shape
     std::unique_ptr<btEmptyShape> empty;
     std::vector<Collider*> colliders;  // the compound's children, in child order
     btTransform offset = btTransform::getIdentity();  // the centre-of-mass frame in the object's frame
@@ -58,6 +59,7 @@ struct BodyState {
     Vector3 movePosition;
     Quaternion moveRotation;
     Vector3 velocityBeforeStep;
+    bool awakeBeforeStep = true;
     int depth = 0;
 };
 
@@ -141,6 +143,7 @@ private:
         PairEvent event = PairEvent::Enter;
     };
     class Dispatcher;
+    class DynamicsWorld;
     class BroadphaseFilter;
 
     PhysicsWorld();
@@ -154,6 +157,10 @@ private:
     void RemoveStandalone(Collider* collider);
     void RebuildShape(Collider* collider);
     void RebuildCompound(Rigidbody* body);
+    // Whether the body's one collider can stand as its shape, with no compound around it.
+    bool UsePlainShape(const physics::BodyState& state);
+    // The compound of the body's colliders about their centre of mass; gives the inertia.
+    btVector3 BuildCompound(physics::BodyState& state, const btTransform& objectPose, btScalar mass);
     void ApplyBodySettings(Rigidbody* body);
     void SyncStandalone(Collider* collider);
     void SyncBody(Rigidbody* body);
@@ -163,6 +170,10 @@ private:
     void UpdateDamping(float seconds);
     void WriteBackPoses();
     void GatherContacts();
+    void KeepRestingPairs();
+    bool Resting(const btCollisionObject* a, const btCollisionObject* b) const;
+    bool Still(const btCollisionObject* object) const;
+    static const btCollisionObject* ObjectOf(const Collider* collider);
     void DispatchContacts();
     void ForgetPairsOf(const Collider* collider);
     void Deliver(const PairRecord& pair);
@@ -186,12 +197,15 @@ private:
     bool attachmentsDirty = false;
     bool bodyOrderDirty = false;
     float dampingStep = 0.0f;
+    bool worldChanged = true;  // since the last Bullet step: something added, removed or moved
+    uint64_t stepSerial = 1;  // counts the steps taken, so a move can be told from an old one
 
     Vector3 gravityValue;
     uint32_t ignoreMatrix[32] = {};
 
     std::vector<ContactEntry> entries;
     std::vector<PairRecord> previousPairs;
+    std::vector<PairRecord> gatheredPairs;
     std::vector<PairRecord> currentPairs;
     std::vector<PairRecord> dispatchPairs;
 };

@@ -621,4 +621,140 @@ TEST_F(PhysicsTest, ARagdollOfThreeCapsulesComesToRestOnTheGroundWithItsJointsHe
     }
 }
 
+// A ragdoll of five bones (a box pelvis, a capsule spine, a sphere head, two capsule legs),
+// each bone with one collider, as the battle's fallen zombies are built.
+std::vector<Rigidbody*> FiveBoneRagdoll(Vector3 position, Quaternion rotation) {
+    struct BoneSpec {
+        const char* name;
+        int parent;  // index of the bone it hangs from; -1 for the root
+        Vector3 localPosition;
+        float mass;
+    };
+    const BoneSpec specs[] = {
+        {"Pelvis", -1, Vector3::zero(), 12.0f},
+        {"Spine", 0, {0.0f, 0.45f, 0.0f}, 15.0f},
+        {"Head", 1, {0.0f, 0.25f, 0.0f}, 5.0f},
+        {"LeftLeg", 0, {-0.12f, -0.1f, 0.0f}, 8.0f},
+        {"RightLeg", 0, {0.12f, -0.1f, 0.0f}, 8.0f},
+    };
+    std::vector<Rigidbody*> bones;
+    for (const BoneSpec& spec : specs) {
+        GameObject* bone = GameObject::Create(spec.name);
+        if (spec.parent < 0) {
+            bone->transform().SetPosition(position);
+            bone->transform().SetRotation(rotation);
+            bone->AddComponent<BoxCollider>()->SetSize({0.35f, 0.2f, 0.2f});
+        } else {
+            bone->transform().SetParent(&bones[static_cast<size_t>(spec.parent)]->transform(), false);
+            bone->transform().SetLocalPosition(spec.localPosition);
+            if (std::string(spec.name) == "Head") {
+                auto* skull = bone->AddComponent<SphereCollider>();
+                skull->SetRadius(0.12f);
+                skull->SetCenter({0.0f, 0.1f, 0.0f});
+            } else {
+                auto* capsule = bone->AddComponent<CapsuleCollider>();
+                capsule->SetRadius(0.08f);
+                capsule->SetHeight(0.45f);
+                capsule->SetCenter({0.0f, -0.225f, 0.0f});
+            }
+        }
+        Rigidbody* body = bone->AddComponent<Rigidbody>();
+        body->SetMass(spec.mass);
+        if (spec.parent >= 0) {
+            auto* joint = bone->AddComponent<CharacterJoint>();
+            joint->SetConnectedBody(bones[static_cast<size_t>(spec.parent)]);
+            joint->SetAxis({0.0f, -1.0f, 0.0f});
+            joint->SetSwingAxis({1.0f, 0.0f, 0.0f});
+            joint->SetLowTwistLimit(-20.0f);
+            joint->SetHighTwistLimit(20.0f);
+            joint->SetSwing1Limit(60.0f);
+            joint->SetSwing2Limit(20.0f);
+        }
+        bones.push_back(body);
+    }
+    return bones;
+}
+
+bool AllAsleep(const std::vector<Rigidbody*>& bones) {
+    for (const Rigidbody* bone : bones) {
+        if (!bone->IsSleeping()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(PhysicsTest, ADroppedRagdollComesToRestAsleepOnTheGround) {
+    Ground();
+    const Quaternion tumbling[] = {Quaternion::identity(), Quaternion::Euler(80.0f, 30.0f, 0.0f),
+                                   Quaternion::Euler(0.0f, 0.0f, 150.0f)};
+    for (const Quaternion& rotation : tumbling) {
+        const std::vector<Rigidbody*> bones = FiveBoneRagdoll({0.0f, 1.5f, 0.0f}, rotation);
+        bones.front()->AddForce({1.5f, 0.0f, 0.5f}, ForceMode::VelocityChange);
+        int steps = 0;
+        while (!AllAsleep(bones) && steps < 500) {
+            Steps(1);
+            ++steps;
+        }
+        // Ten seconds of game time is far more than a fall and the sleep delay take.
+        EXPECT_LT(steps, 500) << "not asleep after 10 s";
+        for (const Rigidbody* bone : bones) {
+            EXPECT_GT(bone->transform().position().y, 0.0f) << bone->name();
+            EXPECT_LT(bone->transform().position().y, 0.5f) << bone->name();
+        }
+        for (Rigidbody* bone : bones) {
+            Object::DestroyImmediate(&bone->gameObject());
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ASleepingRagdollWokenByAHitMovesAndReportsTheHitButNoGroundExitWhileAsleep) {
+    BoxCollider* ground = Ground();
+    auto* groundEvents = ground->gameObject().AddComponent<ContactRecorder>();
+    const std::vector<Rigidbody*> bones = FiveBoneRagdoll({0.0f, 0.6f, 0.0f}, Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    auto* pelvisEvents = bones.front()->gameObject().AddComponent<ContactRecorder>();
+    int steps = 0;
+    while (!AllAsleep(bones) && steps < 500) {
+        Steps(1);
+        ++steps;
+    }
+    ASSERT_TRUE(AllAsleep(bones));
+    const int groundEntersAtRest = groundEvents->Count("CollisionEnter:Pelvis");
+    ASSERT_EQ(groundEntersAtRest, 1);
+    // Lying asleep for a while loses no contact.
+    Steps(100);
+    EXPECT_EQ(groundEvents->Count("CollisionExit:Pelvis"), 0);
+    EXPECT_EQ(groundEvents->Count("CollisionEnter:Pelvis"), 1);
+
+    const Vector3 pelvisAtRest = bones.front()->transform().position();
+    SphereCollider* ball = Sphere("Ball", pelvisAtRest + Vector3(-3.0f, 0.1f, 0.0f), 0.1f);
+    Body(ball, 5.0f)->SetVelocity({20.0f, 0.0f, 0.0f});
+    ball->gameObject().GetComponent<Rigidbody>()->SetUseGravity(false);
+    Steps(30);
+    EXPECT_FALSE(bones.front()->IsSleeping());
+    EXPECT_GT(Vector3::Distance(bones.front()->transform().position(), pelvisAtRest), 0.05f);
+    EXPECT_EQ(pelvisEvents->Count("CollisionEnter:Ball"), 1);
+}
+
+// A behaviour that keeps its contact callback to itself.
+class PrivateListener : public Behaviour {
+public:
+    int enters = 0;
+
+private:
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+};
+
+TEST_F(PhysicsTest, AListenerAddedToARestingBodyHearsTheContactEnterOnceWhateverItsCallbacksAccess) {
+    Ground();
+    SphereCollider* ball = Sphere("Ball", {0.0f, 0.5f, 0.0f}, 0.25f);
+    Body(ball);
+    Steps(50);
+    auto* listener = ball->gameObject().AddComponent<PrivateListener>();
+    Steps(1);
+    EXPECT_EQ(listener->enters, 1);
+    Steps(20);
+    EXPECT_EQ(listener->enters, 1);
+}
+
 }  // namespace
