@@ -22,7 +22,10 @@ using nav::AgentState;
 namespace {
 
 constexpr int kMaxPathPolys = 256;
-constexpr int kMaxCorners = 4;
+// The straight path from the agent (its first point, which Detour drops) as far as two
+// corners: the way to the next one, and the one after for shortcuts, even when the agent
+// stands on a corner.
+constexpr int kMaxCorners = 3;
 constexpr int kMaxNeighbours = 8;
 constexpr int kMaxAvoidedSegments = 16;
 constexpr int kSeparationPasses = 4;
@@ -34,6 +37,16 @@ constexpr float kArrivalDistance = 0.05f;
 constexpr float kPlaceReachAcross = 2.0f;
 // Below this speed an agent keeps its heading.
 constexpr float kTurnSpeedThreshold = 0.1f;
+// Velocity sampling is redone every step while another agent is this near (in agent radii)
+// or the agent brakes into its destination, else every few steps, the change it chose kept
+// in between.
+constexpr float kCloseInRadii = 6.0f;
+constexpr int kAvoidanceIntervalSteps = 3;
+// Shortcuts along the corridor are looked for every few steps.
+constexpr int kShortcutIntervalSteps = 4;
+// Neighbour grid cells, in the largest agent radius (an agent then covers at most 2 by 2).
+constexpr float kGridCellInRadii = 8.0f;
+constexpr int kGridCellsPerAgent = 4;
 
 float* Raw(Vector3& v) { return &v.x; }
 const float* Raw(const Vector3& v) { return &v.x; }
@@ -42,6 +55,9 @@ Vector3 Flat(const Vector3& v) { return {v.x, 0.0f, v.z}; }
 
 float FlatDistance(const Vector3& a, const Vector3& b) { return Flat(a - b).magnitude(); }
 
+// The crowd's own sampling depth of 5: the library's lighter presets ("good": 7 directions,
+// 2 rings, 2 refinements; "high": 7, 3, 3) leave agents stuck along the walls of a walled
+// yard, so the saving comes from sampling less often instead.
 dtObstacleAvoidanceParams AvoidanceParams() {
     dtObstacleAvoidanceParams params{};
     params.velBias = 0.4f;
@@ -70,7 +86,7 @@ Crowd& Crowd::Get() {
     return *instance;
 }
 
-Crowd::Crowd() : avoidance(dtAllocObstacleAvoidanceQuery()) {
+Crowd::Crowd() : avoidance(dtAllocObstacleAvoidanceQuery()), grid(dtAllocProximityGrid()) {
     avoidance->init(kMaxNeighbours, kMaxAvoidedSegments);
     neighbours.reserve(64);
 }
@@ -91,6 +107,9 @@ void Crowd::AddAgent(NavMeshAgent* agent) {
     }
     agent->state = std::make_unique<AgentState>();
     agent->state->corridor.init(kMaxPathPolys);
+    // Staggered, so that the agents' occasional work spreads over the steps.
+    agent->state->stepsToAvoidance = static_cast<int>(agents.size()) % kAvoidanceIntervalSteps;
+    agent->state->stepsToShortcut = static_cast<int>(agents.size()) % kShortcutIntervalSteps;
     agents.push_back(agent);
     KeepPlaced(agent);
 }
@@ -218,6 +237,7 @@ void Crowd::Update(float seconds) {
             Steer(agent);
         }
     }
+    FillGrid(false);
     for (NavMeshAgent* agent : agents) {
         if (agent->state->placed) {
             Avoid(agent, seconds);
@@ -244,7 +264,8 @@ void Crowd::Steer(NavMeshAgent* agent) {
     unsigned char flags[kMaxCorners];
     dtPolyRef polys[kMaxCorners];
     int count = state.corridor.findCorners(corners, flags, polys, kMaxCorners, query, filter);
-    if (count > 0) {
+    if (count > 0 && --state.stepsToShortcut <= 0) {
+        state.stepsToShortcut = kShortcutIntervalSteps;
         const float range = agent->agentRadius * 30.0f;
         state.corridor.optimizePathVisibility(&corners[std::min(1, count - 1) * 3], range, query, filter);
         count = state.corridor.findCorners(corners, flags, polys, kMaxCorners, query, filter);
@@ -289,10 +310,33 @@ void Crowd::Avoid(NavMeshAgent* agent, float seconds) {
     if (FlatDistance(boundaryCentre, state.position) > range * 0.25f || !state.boundary.isValid(query, filter)) {
         state.boundary.update(state.corridor.getFirstPoly(), Raw(state.position), range, query, filter);
     }
+    GatherNeighbours(agent, range);
+    Vector3 chosen = state.desiredVelocity;
+    const bool sample = !neighbours.empty() || state.boundary.getSegmentCount() > 0;
+    if (sample && NeedsAvoidance(agent)) {
+        SampleAvoidance(agent);
+        chosen = state.desiredVelocity + state.avoidance;
+    } else if (sample) {
+        chosen = Vector3::ClampMagnitude(state.desiredVelocity + state.avoidance, agent->maxSpeed);
+    } else {
+        state.avoidance = Vector3::zero();
+    }
+    // Turn towards the chosen velocity at the agent's acceleration.
+    const Vector3 change = Vector3::ClampMagnitude(Flat(chosen - state.velocity), agent->maxAcceleration * seconds);
+    state.velocity = Flat(state.velocity + change);
+    state.nextPosition = state.position + state.velocity * seconds;
+}
+
+// The nearest neighbours within range that the agent steers round: agents of its priority or
+// a more important one, and obstacles.
+void Crowd::GatherNeighbours(const NavMeshAgent* agent, float range) {
+    const AgentState& state = *agent->state;
     neighbours.clear();
     const float halfHeight = agent->agentHeight * 0.5f;
-    for (const NavMeshAgent* other : agents) {
-        if (other == agent || !other->state->placed || !AvoidsAgent(*agent, *other)) {
+    const int candidates = QueryGrid(state.position, range + largestRadius);
+    for (int i = 0; i < candidates; ++i) {
+        const NavMeshAgent* other = agents[found[static_cast<size_t>(i)]];
+        if (other == agent || !AvoidsAgent(*agent, *other)) {
             continue;
         }
         const AgentState& otherState = *other->state;
@@ -312,12 +356,31 @@ void Crowd::Avoid(NavMeshAgent* agent, float seconds) {
             neighbours.push_back({position, Vector3::zero(), obstacle->radius(), distance});
         }
     }
-    std::sort(neighbours.begin(), neighbours.end(),
-              [](const Neighbour& a, const Neighbour& b) { return a.distance < b.distance; });
+    std::sort(neighbours.begin(), neighbours.end(), [](const Neighbour& a, const Neighbour& b) {
+        return a.distance < b.distance;
+    });
     if (neighbours.size() > static_cast<size_t>(kMaxNeighbours)) {
         neighbours.resize(kMaxNeighbours);
     }
+}
 
+// Whether this step samples velocities afresh, or keeps the change sampled last.
+bool Crowd::NeedsAvoidance(const NavMeshAgent* agent) {
+    AgentState& state = *agent->state;
+    const bool close = !neighbours.empty() && neighbours.front().distance < agent->agentRadius * kCloseInRadii;
+    // Braking into the destination: a kept change would carry the agent past it.
+    const bool braking = state.desiredVelocity.magnitude() < agent->maxSpeed * 0.99f;
+    if (close || braking || --state.stepsToAvoidance <= 0) {
+        state.stepsToAvoidance = kAvoidanceIntervalSteps;
+        return true;
+    }
+    return false;
+}
+
+// Samples velocities near the wanted one that keep clear of neighbours and walls; keeps the
+// change from the wanted velocity.
+void Crowd::SampleAvoidance(const NavMeshAgent* agent) {
+    AgentState& state = *agent->state;
     avoidance->reset();
     for (const Neighbour& neighbour : neighbours) {
         avoidance->addCircle(Raw(neighbour.position), neighbour.radius, Raw(neighbour.velocity),
@@ -331,21 +394,56 @@ void Crowd::Avoid(NavMeshAgent* agent, float seconds) {
         avoidance->addSegment(segment, segment + 3);
     }
     Vector3 chosen = state.desiredVelocity;
-    if (!neighbours.empty() || state.boundary.getSegmentCount() > 0) {
-        const dtObstacleAvoidanceParams params = AvoidanceParams();
-        avoidance->sampleVelocityAdaptive(Raw(state.position), agent->agentRadius, agent->maxSpeed,
-                                          Raw(state.velocity), Raw(state.desiredVelocity), Raw(chosen), &params);
+    const dtObstacleAvoidanceParams params = AvoidanceParams();
+    avoidance->sampleVelocityAdaptive(Raw(state.position), agent->agentRadius, agent->maxSpeed, Raw(state.velocity),
+                                      Raw(state.desiredVelocity), Raw(chosen), &params);
+    state.avoidance = chosen - state.desiredVelocity;
+}
+
+// ---- the neighbour grid -------------------------------------------------------------------
+
+void Crowd::FillGrid(bool nextPositions) {
+    largestRadius = 0.0f;
+    for (const NavMeshAgent* agent : agents) {
+        largestRadius = std::max(largestRadius, agent->agentRadius);
     }
-    // Turn towards the chosen velocity at the agent's acceleration.
-    const Vector3 change = Vector3::ClampMagnitude(Flat(chosen - state.velocity), agent->maxAcceleration * seconds);
-    state.velocity = Flat(state.velocity + change);
-    state.nextPosition = state.position + state.velocity * seconds;
+    const float cellSize = std::max(largestRadius, 0.01f) * kGridCellInRadii;
+    const int capacity = static_cast<int>(agents.size()) * kGridCellsPerAgent;
+    // Made again only when the crowd outgrows it or its agents grow wider.
+    if (capacity > gridCapacity || cellSize > gridCellSize) {
+        gridCapacity = std::max(capacity, gridCapacity * 2);
+        gridCellSize = std::max(cellSize, gridCellSize);
+        // Detour's init does not free a grid's old buffers: make a new grid.
+        dtFreeProximityGrid(grid);
+        grid = dtAllocProximityGrid();
+        grid->init(gridCapacity, gridCellSize);
+        found.resize(static_cast<size_t>(gridCapacity));
+    }
+    grid->clear();
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const AgentState& state = *agents[i]->state;
+        if (!state.placed) {
+            continue;
+        }
+        const Vector3& at = nextPositions ? state.nextPosition : state.position;
+        const float radius = agents[i]->agentRadius;
+        grid->addItem(static_cast<unsigned short>(i), at.x - radius, at.z - radius, at.x + radius, at.z + radius);
+    }
+}
+
+// The agents filed within range of centre, in the agents' order.
+int Crowd::QueryGrid(const Vector3& centre, float range) {
+    const int count = grid->queryItems(centre.x - range, centre.z - range, centre.x + range, centre.z + range,
+                                       found.data(), static_cast<int>(found.size()));
+    std::sort(found.begin(), found.begin() + count);
+    return count;
 }
 
 // Pushes overlapping agents apart; the less important one of a pair gives way.
 void Crowd::Separate() {
     pushes.assign(agents.size(), Vector3::zero());
     for (int pass = 0; pass < kSeparationPasses; ++pass) {
+        FillGrid(true);
         for (size_t i = 0; i < agents.size(); ++i) {
             const NavMeshAgent* agent = agents[i];
             if (!agent->state->placed) {
@@ -353,9 +451,11 @@ void Crowd::Separate() {
             }
             const Vector3 here = agent->state->nextPosition;
             Vector3 push;
-            for (size_t j = 0; j < agents.size(); ++j) {
+            const int candidates = QueryGrid(here, agent->agentRadius + largestRadius);
+            for (int c = 0; c < candidates; ++c) {
+                const size_t j = found[static_cast<size_t>(c)];
                 const NavMeshAgent* other = agents[j];
-                if (j == i || !other->state->placed) {
+                if (j == i) {
                     continue;
                 }
                 const float share = other->priority < agent->priority   ? 1.0f
@@ -387,8 +487,14 @@ void Crowd::Separate() {
             }
             pushes[i] = push;
         }
+        bool pushed = false;
         for (size_t i = 0; i < agents.size(); ++i) {
             agents[i]->state->nextPosition += pushes[i];
+            pushed = pushed || pushes[i] != Vector3::zero();
+        }
+        // Nobody overlaps any more: further passes would push nobody.
+        if (!pushed) {
+            break;
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <DetourLocalBoundary.h>
 #include <DetourObstacleAvoidance.h>
 #include <DetourPathCorridor.h>
+#include <DetourProximityGrid.h>
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,9 @@ struct AgentState {
     Vector3 desiredVelocity;
     Vector3 nextPosition;
     Vector3 target;
+    Vector3 avoidance;  // the last sampled change to the wanted velocity, reused between samplings
+    int stepsToAvoidance = 0;
+    int stepsToShortcut = 0;
     bool placed = false;
     bool hasPath = false;
     bool needsPlan = false;
@@ -65,15 +69,26 @@ private:
     void Plan(NavMeshAgent* agent);
     void Steer(NavMeshAgent* agent);
     void Avoid(NavMeshAgent* agent, float seconds);
+    void GatherNeighbours(const NavMeshAgent* agent, float range);
+    bool NeedsAvoidance(const NavMeshAgent* agent);
+    void SampleAvoidance(const NavMeshAgent* agent);
     void Separate();
     void Move(NavMeshAgent* agent, float seconds);
     bool AvoidsAgent(const NavMeshAgent& agent, const NavMeshAgent& other) const;
+    // Files every placed agent by its current or its next position.
+    void FillGrid(bool nextPositions);
+    int QueryGrid(const Vector3& centre, float range);
 
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
     std::vector<Neighbour> neighbours;
     std::vector<Vector3> pushes;
     dtObstacleAvoidanceQuery* avoidance = nullptr;
+    dtProximityGrid* grid = nullptr;
+    std::vector<unsigned short> found;  // grid answers, one slot an agent
+    int gridCapacity = 0;
+    float gridCellSize = 0.0f;
+    float largestRadius = 0.0f;
 };
 
 }  // namespace engine

@@ -306,4 +306,41 @@ TEST_F(NavTest, TimeScaleZeroHoldsAgents) {
     EXPECT_EQ(agent->transform().position(), held);
 }
 
+TEST_F(NavTest, ACrowdCrossesThroughAGapInAWallAndEveryoneArrivesWithoutPassingThroughIt) {
+    Floor();
+    // A wall across the floor at z = 0 with a 3 m gap in the middle.
+    Box("WallLeft", {-5.75f, 1.0f, 0.0f}, {8.5f, 2.0f, 0.6f}, kWallLayer);
+    Box("WallRight", {5.75f, 1.0f, 0.0f}, {8.5f, 2.0f, 0.6f}, kWallLayer);
+    ASSERT_TRUE(NavMesh::Build(Settings()));
+    constexpr int kWalkers = 12;
+    std::vector<NavMeshAgent*> walkers;
+    std::vector<Vector3> goals;
+    for (int i = 0; i < kWalkers; ++i) {
+        const float x = -7.0f + 14.0f * static_cast<float>(i % 6) / 5.0f;
+        const float z = i < 6 ? -6.0f : -8.0f;
+        NavMeshAgent* walker = Agent("Walker" + std::to_string(i), {x, 0.0f, z});
+        walker->SetAvoidancePriority(40 + i);
+        goals.push_back({-x, 0.0f, -z});
+        ASSERT_TRUE(walker->SetDestination(goals.back()));
+        walkers.push_back(walker);
+    }
+    bool inWall = false;
+    int arrived = 0;
+    for (int step = 0; step < 2000 && arrived < kWalkers; ++step) {
+        Steps(1);
+        arrived = 0;
+        for (const NavMeshAgent* walker : walkers) {
+            const Vector3 at = walker->transform().position();
+            inWall |= std::fabs(at.z) < 0.3f && std::fabs(at.x) > 1.5f;
+            arrived += walker->hasPath() ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(arrived, kWalkers);
+    EXPECT_FALSE(inWall);
+    for (int i = 0; i < kWalkers; ++i) {
+        const Vector3 at = walkers[static_cast<size_t>(i)]->transform().position();
+        EXPECT_LT(Vector3::Distance(Vector3(at.x, 0.0f, at.z), goals[static_cast<size_t>(i)]), 0.1f) << "walker " << i;
+    }
+}
+
 }  // namespace
