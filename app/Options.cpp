@@ -23,7 +23,7 @@ T ParseNumber(const std::string& option, const std::string& text) {
 std::string UsageText() {
     return "usage: holdout [--headless] [--frames N] [--dt SECONDS] [--seed S] [--data-dir DIR]\n"
            "               [--assets DIR] [--clock ISO-DATE] [--screen WxH] [--script FILE]\n"
-           "               [--screenshot FILE] [--report] [--demo]\n"
+           "               [--screenshot FILE] [--report] [--demo] [--battle ID]\n"
            "       holdout --check-config [--assets DIR]\n";
 }
 
@@ -74,6 +74,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (arg == "--script") {
             options.script = value();
+        } else if (arg == "--battle") {
+            options.battle = ParseNumber<int>(arg, value());
+            if (*options.battle < 1) {
+                throw std::invalid_argument("--battle expects a battle id from 1");
+            }
         } else if (arg == "--screenshot") {
             options.screenshot = value();
         } else if (arg == "--demo") {
@@ -87,6 +92,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else {
             throw std::invalid_argument("unknown option '" + arg + "'");
         }
+    }
+    if (options.battle && !options.headless && options.script.empty()) {
+        throw std::invalid_argument("--battle is for headless or scripted runs");
     }
     return options;
 }

@@ -19,6 +19,8 @@ struct Options {
     int screenWidth = 1280;
     int screenHeight = 720;
     std::string script;
+    // Straight into this battle from the start menu (scripted runs only).
+    std::optional<int> battle;
     std::string screenshot;
     bool report = false;
     // A small lit scene with particles in place of the game, to look at the drawing.

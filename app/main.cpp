@@ -8,8 +8,10 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/BattleShortcut.h"
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "app/SdlScriptInput.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -134,6 +136,7 @@ int RunWindowed(const holdout::app::Options& options) {
         SDL_Quit();
         return 2;
     }
+    holdout::app::RouteScriptThroughSdl(window->handle());
     Uint64 last = SDL_GetPerformanceCounter();
     int64_t frame = 0;
     while (!Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
@@ -238,6 +241,9 @@ int main(int argc, char** argv) {
             }
         } else {
             holdout::InitGame();
+            if (options.battle) {
+                holdout::app::PlayBattleAtStart(*options.battle);
+            }
         }
         const bool scriptShots = StartScript(options, std::move(steps));
         status = options.headless ? RunHeadless(options, scriptShots) : RunWindowed(options);

@@ -26,6 +26,7 @@ struct RunnerState {
     std::string error;
     Script::WidgetResolver resolver;
     Script::ScreenshotHook screenshot;
+    ScriptInputSink sink;
     bool installed = false;
 };
 
@@ -194,6 +195,16 @@ ScriptStep ParseKey(int line, const std::vector<std::string_view>& words) {
     return step;
 }
 
+ScriptStep ParseHold(int line, const std::vector<std::string_view>& words) {
+    if (words.size() != 3) {
+        throw BadLine(line, "hold needs one key name and a frame count");
+    }
+    ScriptStep step = ParseKey(line, {words[0], words[1]});
+    step.kind = Kind::Hold;
+    step.frames = WholeNumber(line, words[2], 1, "the frame count");
+    return step;
+}
+
 ScriptStep ParseUntil(int line, const std::vector<std::string_view>& words) {
     if (words.size() != 3 && words.size() != 4) {
         throw BadLine(line, "until needs KEY VALUE and an optional most frames");
@@ -235,6 +246,9 @@ ScriptStep ParseStep(int line, std::string_view fullLine) {
     }
     if (name == "key") {
         return ParseKey(line, words);
+    }
+    if (name == "hold") {
+        return ParseHold(line, words);
     }
     if (name == "wait") {
         if (words.size() != 2) {
@@ -319,15 +333,33 @@ bool RunUntil(const ScriptStep& step) {
     return false;
 }
 
+void SendTouch(int finger, TouchPhase phase, Vector2 position) {
+    const RunnerState& state = State();
+    if (state.sink.touch) {
+        state.sink.touch(finger, phase, position);
+    } else {
+        Input::FeedTouch(finger, phase, position);
+    }
+}
+
+void SendKey(KeyCode key, bool down) {
+    const RunnerState& state = State();
+    if (state.sink.key) {
+        state.sink.key(key, down);
+    } else {
+        Input::FeedKey(key, down);
+    }
+}
+
 // A touch down this frame and up the next, at the point resolved on the first frame.
 void RunTap(Vector2 point) {
     RunnerState& state = State();
     if (state.progress == 0) {
-        Input::FeedTouch(0, TouchPhase::Began, point);
+        SendTouch(0, TouchPhase::Began, point);
         state.progress = 1;
         return;
     }
-    Input::FeedTouch(0, TouchPhase::Ended, point);
+    SendTouch(0, TouchPhase::Ended, point);
     Advance();
 }
 
@@ -348,14 +380,17 @@ void RunTapWidget(ScriptStep& step) {
     RunTap(step.point);
 }
 
-void RunPress(KeyCode key) {
+// Down on the first frame, up on frame `frames`: held for that many frames.
+void RunPress(KeyCode key, int frames = 1) {
     RunnerState& state = State();
     if (state.progress == 0) {
-        Input::FeedKey(key, true);
-        state.progress = 1;
+        SendKey(key, true);
+    }
+    if (state.progress < frames) {
+        ++state.progress;
         return;
     }
-    Input::FeedKey(key, false);
+    SendKey(key, false);
     Advance();
 }
 
@@ -394,11 +429,12 @@ bool RunOne(ScriptStep& step) {
             return true;
         case Kind::TapPoint: RunTap(step.point); return true;
         case Kind::TapWidget: RunTapWidget(step); return true;
-        case Kind::Down: Input::FeedTouch(step.finger, TouchPhase::Began, step.point); break;
-        case Kind::Move: Input::FeedTouch(step.finger, TouchPhase::Moved, step.point); break;
-        case Kind::Up: Input::FeedTouch(step.finger, TouchPhase::Ended, step.point); break;
+        case Kind::Down: SendTouch(step.finger, TouchPhase::Began, step.point); break;
+        case Kind::Move: SendTouch(step.finger, TouchPhase::Moved, step.point); break;
+        case Kind::Up: SendTouch(step.finger, TouchPhase::Ended, step.point); break;
         case Kind::Back: RunPress(Input::backKey); return true;
         case Kind::Key: RunPress(step.key); return true;
+        case Kind::Hold: RunPress(step.key, step.frames); return true;
         case Kind::Pause: Application::SetPaused(true); break;
         case Kind::Resume: Application::SetPaused(false); break;
         case Kind::Type: Input::FeedText(step.text); break;
@@ -509,12 +545,18 @@ void Script::SetScreenshotHook(ScreenshotHook hook) {
     State().screenshot = std::move(hook);
 }
 
+void Script::SetInputSink(ScriptInputSink sink) {
+    Install();
+    State().sink = std::move(sink);
+}
+
 void Script::Reset() {
     RunnerState& state = State();
     RunnerState fresh;
     // The resolver and the screenshot hook are other modules' wiring, kept like frame hooks.
     fresh.resolver = std::move(state.resolver);
     fresh.screenshot = std::move(state.screenshot);
+    fresh.sink = std::move(state.sink);
     fresh.installed = state.installed;
     state = std::move(fresh);
 }

@@ -8,6 +8,7 @@
 //   down|move|up X Y [F]  one touch event of finger F (default 0)
 //   back                  press Escape, release it the next frame
 //   key NAME              the same for a named key ("Space", "A", "F1")
+//   hold NAME N           hold a named key down for N frames, then release it
 //   wait N                let N frames pass
 //   until KEY VALUE [MAX] wait until the run report's member KEY reads VALUE; fail after MAX
 //                         frames (default 3000)
@@ -32,13 +33,13 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { TapWidget, TapPoint, Down, Move, Up, Back, Key, Wait, Until, Pause, Resume, Type, Screenshot };
+    enum class Kind { TapWidget, TapPoint, Down, Move, Up, Back, Key, Hold, Wait, Until, Pause, Resume, Type, Screenshot };
     Kind kind = Kind::Wait;
     int line = 0;
     Vector2 point;
     int finger = 0;
     KeyCode key = KeyCode::None;
-    // Frames to wait, or the most an `until` waits.
+    // Frames to wait or to hold a key, or the most an `until` waits.
     int frames = 0;
     // The widget name, the report member, the text typed or the file.
     std::string text;
@@ -54,6 +55,13 @@ public:
 
 private:
     int lineNumber;
+};
+
+// Where the steps' touches and keys go. By default straight to Input; a windowed run sends
+// them through the window system's event queue instead, so they travel the window's own path.
+struct ScriptInputSink {
+    std::function<void(int finger, TouchPhase phase, Vector2 position)> touch;
+    std::function<void(KeyCode key, bool down)> key;
 };
 
 class Script {
@@ -83,6 +91,8 @@ public:
     // Registered by the interface toolkit and the drawing module; kept across Reset.
     static void SetWidgetResolver(WidgetResolver resolver);
     static void SetScreenshotHook(ScreenshotHook hook);
+    // Also kept across Reset; a member left empty feeds Input directly.
+    static void SetInputSink(ScriptInputSink sink);
 
     // Stops the script and forgets it.
     static void Reset();

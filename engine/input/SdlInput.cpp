@@ -102,6 +102,40 @@ KeyCode SdlInput::KeyFromSdl(SDL_Keycode key) {
     }
 }
 
+SDL_Keycode SdlInput::KeyToSdl(KeyCode key) {
+    const int code = static_cast<int>(key);
+    if (key >= KeyCode::A && key <= KeyCode::Z) {
+        return SDLK_a + (code - static_cast<int>(KeyCode::A));
+    }
+    if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) {
+        return SDLK_0 + (code - static_cast<int>(KeyCode::Alpha0));
+    }
+    if (key >= KeyCode::F1 && key <= KeyCode::F12) {
+        return SDLK_F1 + (code - static_cast<int>(KeyCode::F1));
+    }
+    switch (key) {
+        case KeyCode::Backspace: return SDLK_BACKSPACE;
+        case KeyCode::Tab: return SDLK_TAB;
+        case KeyCode::Return: return SDLK_RETURN;
+        case KeyCode::Escape: return SDLK_ESCAPE;
+        case KeyCode::Space: return SDLK_SPACE;
+        case KeyCode::Delete: return SDLK_DELETE;
+        case KeyCode::UpArrow: return SDLK_UP;
+        case KeyCode::DownArrow: return SDLK_DOWN;
+        case KeyCode::RightArrow: return SDLK_RIGHT;
+        case KeyCode::LeftArrow: return SDLK_LEFT;
+        case KeyCode::LeftShift: return SDLK_LSHIFT;
+        case KeyCode::RightShift: return SDLK_RSHIFT;
+        case KeyCode::LeftControl: return SDLK_LCTRL;
+        case KeyCode::RightControl: return SDLK_RCTRL;
+        case KeyCode::LeftAlt: return SDLK_LALT;
+        case KeyCode::RightAlt: return SDLK_RALT;
+        case KeyCode::Pause: return SDLK_PAUSE;
+        case KeyCode::Menu: return SDLK_MENU;
+        default: return SDLK_UNKNOWN;
+    }
+}
+
 Vector2 SdlInput::ToScreen(int x, int y, int windowHeight) {
     return Vector2(static_cast<float>(x), static_cast<float>(windowHeight - 1 - y));
 }

@@ -15,6 +15,8 @@ public:
     static bool Translate(const SDL_Event& event, int windowWidth, int windowHeight);
 
     static KeyCode KeyFromSdl(SDL_Keycode key);
+    // The SDL key that reads back as this key; SDLK_UNKNOWN for None.
+    static SDL_Keycode KeyToSdl(KeyCode key);
     // A pixel of SDL's top-down rows as a bottom-left screen point: row 0 is the top row.
     static Vector2 ToScreen(int x, int y, int windowHeight);
 };

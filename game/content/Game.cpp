@@ -1,10 +1,13 @@
 #include "game/content/Game.h"
 
+#include <cmath>
+
 #include "engine/core/SceneManager.h"
 #include "game/content/Scenes.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/player/controller/PlayerController.h"
 #include "game/ui/transition/TransitionManager.h"
 
 namespace holdout {
@@ -23,6 +26,12 @@ void FillReport(nlohmann::ordered_json& report) {
     const TransitionManager* transition = TransitionManager::Instance();
     report["titleCard"] = transition != nullptr && transition->isPresenting();
     report["notices"] = NoticeLog::All();
+    // The player in battle: its body's yaw in whole degrees and its standing point.
+    if (const PlayerController* player = hub ? hub->player.Get() : nullptr) {
+        report["playerYaw"] = static_cast<int>(std::lround(player->transform().eulerAngles().y)) % 360;
+        report["lineStand"] = player->lineStand;
+        report["columStand"] = player->columStand;
+    }
 }
 
 }  // namespace holdout

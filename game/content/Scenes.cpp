@@ -7,6 +7,7 @@
 #include "game/content/BattleScene.h"
 #include "game/content/Interface.h"
 #include "game/content/Props.h"
+#include "game/content/player/PlayerContent.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/framework/KvUtil.h"
@@ -131,8 +132,8 @@ Place PlaceLook(int sceneIndex) {
 void BuildBattlePlace(int sceneIndex) {
     GameObject::Create(SceneIDName(static_cast<SceneID>(sceneIndex)));
     const Place look = PlaceLook(sceneIndex);
-    SceneCamera({0.0f, 1.7f, 0.0f}, {0.0f, 1.3f, -10.0f}, look.fog);
     SunAndFog(look.lamp, 0.45f, look.fog, 8.0f, 34.0f);
+    BuildBattlePlayer(sceneIndex);
     Prop("Floor", engine::PrimitiveType::Plane, {0, 0, -12}, {2.4f, 1, 3.0f}, look.floor);
     Prop("WallLeft", engine::PrimitiveType::Box, {-11, 2.5f, -12}, {0.6f, 5, 30}, look.walls);
     Prop("WallRight", engine::PrimitiveType::Box, {11, 2.5f, -12}, {0.6f, 5, 30}, look.walls);
@@ -150,6 +151,7 @@ void BuildBattlePlace(int sceneIndex) {
 
 void RegisterScenes() {
     KvUtil::NameLayers();
+    RegisterPlayerTemplates();
     engine::SceneManager::Register(static_cast<int>(SceneID::Splash), "Splash", BuildSplash);
     engine::SceneManager::Register(static_cast<int>(SceneID::Map), "Map", BuildMap);
     for (int index = static_cast<int>(SceneID::Hospital); index <= static_cast<int>(SceneID::City_Corner); ++index) {

@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/core/framework/GlobalData.h"
@@ -27,8 +28,11 @@
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/SceneManager.h"
 #include "game/effects/KvEnvironment.h"
+#include "game/enemies/TargetPositionZombie.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/animation/AnimationLoader.h"
+#include "game/player/controller/InputManager.h"
+#include "game/player/controller/PlayerController.h"
 #include "game/progression/cloud/AutoDetectCountry.h"
 #include "game/progression/cloud/DeviceInfo.h"
 #include "game/progression/cloud/FastLogin.h"
@@ -227,8 +231,9 @@ void KvSystem::EnterState(GameState state) {
             break;
         case GameState::GAME_STATE_NONE:
         default:
-            // The player would be unloaded here; battles bring their own player.
-            player.Reset();
+            if (player) {
+                player->UnLoad();
+            }
             break;
     }
 }
@@ -316,6 +321,9 @@ void KvSystem::EnterActionPhrase() {
     endBattle = false;
     if (gameOldState == GameState::GAME_STATE_LOADING_SENCE || gameOldState == GameState::GAME_STATE_FASTLOGIN) {
         isGameStarted = false;
+        if (player) {
+            player->Init();
+        }
         SaveGame();
         // The battle loading screen resumes time once the battle is ready.
         Time::SetTimeScale(0.0f);
@@ -355,28 +363,43 @@ void KvSystem::SetZombieQuality(ZombieQuality value) {
 }
 
 void KvSystem::Init() {
-    static GameStatic<bool> reportedMissingTemplates{"KvSystem.reportedMissingTemplates", false};
-    const bool havePlayer = engine::Templates::Has("Prefab/Player/Player");
-    const bool haveExplorer = engine::Templates::Has("Prefab/Zombie/Explorer");
-    if (havePlayer) {
-        engine::Templates::Instantiate("Prefab/Player/Player");
+    static GameStatic<bool> reportedMissingExplorer{"KvSystem.reportedMissingExplorer", false};
+    if (engine::GameObject* made = engine::Templates::Instantiate("Prefab/Player/Player")) {
+        player = made->GetComponent<PlayerController>();
     }
+    const bool haveExplorer = engine::Templates::Has("Prefab/Zombie/Explorer");
     if (haveExplorer) {
         explorerPrefab = engine::Templates::LoadTemplate("Prefab/Zombie/Explorer");
+    }
+    if (player) {
+        const engine::Transform& standing = TargetPositionZombie::instance()->transform();
+        player->transform().SetPosition(standing.position());
+        player->transform().SetLocalRotation(standing.localRotation());
     }
     if (!zombilePool) {
         const engine::GameObject* system = engine::GameObject::Find("KvSystem");
         const engine::Transform* child = system ? system->transform().Find("ZombiePoolManager") : nullptr;
         zombilePool = child ? child->gameObject().GetComponent<ZombiePoolManager>() : nullptr;
     }
-    if ((!havePlayer || !haveExplorer) && !reportedMissingTemplates) {
-        reportedMissingTemplates = true;
-        Log::Info("The battle has no player or explorer template yet; the battle starts without them");
+    if (!inputManager) {
+        inputManager = engine::FindObjectOfType<InputManager>();
+    }
+    if (inputManager && player) {
+        inputManager->player = &player->gameObject();
+    }
+    if (!haveExplorer && !reportedMissingExplorer) {
+        reportedMissingExplorer = true;
+        Log::Info("The battle has no explorer template yet; the battle starts without it");
     }
     GuiManager* gui = GuiManager::instance();
     for (const char* screen : {"mainUIController", "playerBehitController", "shotPopupController", "comboController",
                                "giftController", "radaController"}) {
         gui->Show(screen);
+    }
+    if (player) {
+        const engine::Vector3 turn = player->transform().localEulerAngles();
+        Log::Info("player.transform.localRotation====(" + engine::text::FormatFixed(turn.x, 1) + ", " +
+                  engine::text::FormatFixed(turn.y, 1) + ", " + engine::text::FormatFixed(turn.z, 1) + ")");
     }
 }
 
