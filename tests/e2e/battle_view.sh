@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# In a battle the player turns the view: a finger dragged on the left half turns it by the
+# finger's pixels, one on the right half does not, and the held Right arrow turns it further.
+# The same script runs in a window (SDL's offscreen driver), its input sent as SDL events, and
+# must turn the view the same way.
+set -euo pipefail
+holdout="$1"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# 60 pixels after the first moved frame at 0.18 degrees a pixel: 180 + 10.8.
+cat > "$work/view.txt" <<'SCRIPT'
+until gameState GAME_STATE_ACTION_PHRASE 3000
+wait 30
+tap TouchToPlay
+wait 30
+until playerYaw 180 5
+down 200 300
+move 210 300
+move 230 300
+move 250 300
+move 270 300
+up 270 300
+wait 30
+until playerYaw 191 60
+down 1000 300
+move 1040 300
+move 1080 300
+up 1080 300
+wait 30
+until playerYaw 191 5
+hold RightArrow 30
+wait 40
+SCRIPT
+
+check() {
+    local what="$1" report="$2"
+    echo "$report" | grep -q '"errors":0' || { echo "$what: expected no errors"; exit 1; }
+    echo "$report" | grep -q '"gameState":"GAME_STATE_ACTION_PHRASE"' || { echo "$what: expected the battle"; exit 1; }
+    echo "$report" | grep -q '"lineStand":1,"columStand":1' || { echo "$what: expected the default point"; exit 1; }
+    local yaw
+    yaw=$(echo "$report" | sed -n 's/.*"playerYaw":\([0-9]*\).*/\1/p')
+    [ -n "$yaw" ] && [ "$yaw" -gt 191 ] && [ "$yaw" -lt 230 ] || { echo "$what: expected the arrow key to turn on from 191, got '$yaw'"; exit 1; }
+}
+
+out=$("$holdout" --headless --battle 1 --report --data-dir "$work/data" --script "$work/view.txt")
+echo "$out"
+check headless "$(echo "$out" | tail -n 1)"
+
+out=$(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$holdout" --battle 1 --report --data-dir "$work/window" \
+      --script "$work/view.txt")
+echo "$out"
+check windowed "$(echo "$out" | tail -n 1)"
