@@ -96,6 +96,9 @@ TEST_F(ScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"back now", 1, "back takes nothing after it"},
         {"key", 1, "key needs one key name"},
         {"key Hyper", 1, "unknown key 'Hyper'"},
+        {"hold Space", 1, "hold needs one key name and a frame count"},
+        {"hold Hyper 3", 1, "unknown key 'Hyper'"},
+        {"hold Space 0", 1, "the frame count must be a whole number from 1, got '0'"},
         {"wait", 1, "wait needs one frame count"},
         {"wait -2", 1, "the frame count must be a whole number from 0, got '-2'"},
         {"wait 1.5", 1, "the frame count must be a whole number from 0, got '1.5'"},
@@ -190,6 +193,28 @@ TEST_F(ScriptTest, StepsRunOneAFrameAndWaitsTakeTheirFrames) {
                               "resumed",
                           }));
     EXPECT_TRUE(Script::isFinished());
+}
+
+TEST_F(ScriptTest, HoldKeepsTheKeyDownForItsFramesAndTheNextStepFollows) {
+    Run("hold Space 3\ntap 5 5\n", 8);
+    EXPECT_EQ(Happened(), (std::vector<std::string>{"1: Space-down", "4: Space-up", "5: touch0@5,5=Began",
+                                                    "6: touch0@5,5=Ended"}));
+}
+
+TEST_F(ScriptTest, AnInputSinkTakesTheStepsTouchesAndKeys) {
+    std::vector<std::string> sent;
+    ScriptInputSink sink;
+    sink.touch = [&sent](int finger, TouchPhase phase, Vector2 point) {
+        sent.push_back("touch" + std::to_string(finger) + "@" + std::to_string(static_cast<int>(point.x)) +
+                       (phase == TouchPhase::Began ? "=Began" : phase == TouchPhase::Moved ? "=Moved" : "=Ended"));
+    };
+    sink.key = [&sent](KeyCode key, bool down) { sent.push_back(std::string(KeyCodeName(key)) + (down ? "-down" : "-up")); };
+    Script::SetInputSink(std::move(sink));
+    Run("down 7 1 2\nmove 8 1 2\nup 8 1 2\nback\n", 8);
+    Script::SetInputSink({});
+    EXPECT_EQ(sent, (std::vector<std::string>{"touch2@7=Began", "touch2@8=Moved", "touch2@8=Ended", "Escape-down",
+                                              "Escape-up"}));
+    EXPECT_TRUE(Happened().empty()) << "nothing reached Input";
 }
 
 TEST_F(ScriptTest, WithoutQuitWhenDoneTheRunGoesOnAfterTheScript) {
