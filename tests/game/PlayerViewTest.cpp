@@ -87,21 +87,30 @@ TEST_F(PlayerViewTest, TheHubPlacesThePlayerAtTheTargetPointWithItsRotation) {
     EXPECT_EQ(grid->GetPosStandByIndex(1, 1), target.position()) << "the default point is the target point";
 }
 
+enum class Step { Foward, Back, Left, Right };
+
+void TakeStep(PlayerController& player, Step step) {
+    switch (step) {
+        case Step::Foward: player.StepFoward(); break;
+        case Step::Back: player.StepBack(); break;
+        case Step::Left: player.StepLeft(); break;
+        case Step::Right: player.StepRight(); break;
+    }
+}
+
 TEST_F(PlayerViewTest, StepsOffTheGridDoNothing) {
     struct Case {
         int line, colum;
-        void (PlayerController::*step)();
+        Step step;
         int lineAfter, columAfter;
     };
     const Case cases[] = {
-        {0, 1, &PlayerController::StepFoward, 0, 1}, {2, 1, &PlayerController::StepBack, 2, 1},
-        {1, 0, &PlayerController::StepLeft, 1, 0},   {1, 2, &PlayerController::StepRight, 1, 2},
-        {1, 1, &PlayerController::StepFoward, 0, 1}, {1, 1, &PlayerController::StepBack, 2, 1},
-        {1, 1, &PlayerController::StepLeft, 1, 0},   {1, 1, &PlayerController::StepRight, 1, 2},
+        {0, 1, Step::Foward, 0, 1}, {2, 1, Step::Back, 2, 1}, {1, 0, Step::Left, 1, 0}, {1, 2, Step::Right, 1, 2},
+        {1, 1, Step::Foward, 0, 1}, {1, 1, Step::Back, 2, 1}, {1, 1, Step::Left, 1, 0}, {1, 1, Step::Right, 1, 2},
     };
     for (const Case& c : cases) {
         player->SetDefaultStandPos(c.line, c.colum);
-        (player->*c.step)();
+        TakeStep(*player, c.step);
         EXPECT_EQ(player->lineStand, c.lineAfter) << "from " << c.line << "," << c.colum;
         EXPECT_EQ(player->columStand, c.columAfter) << "from " << c.line << "," << c.colum;
         FinishSlides();
