@@ -22,7 +22,7 @@ move 250 300
 move 270 300
 up 270 300
 wait 30
-until playerYaw 191 60
+until playerYaw 191 600
 down 1000 300
 move 1040 300
 move 1080 300
