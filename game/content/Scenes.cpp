@@ -8,6 +8,10 @@
 #include "game/content/Interface.h"
 #include "game/content/Props.h"
 #include "game/content/player/PlayerContent.h"
+#include "game/content/effects/EffectManagers.h"
+#include "game/content/effects/EffectTemplates.h"
+#include "game/content/effects/ResidentEffects.h"
+#include "game/content/effects/ShootableSurfaces.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/framework/KvUtil.h"
@@ -75,6 +79,7 @@ void BuildSplash() {
     PlaceUi("Prefab/UI/GuiManager");
     PlaceUi("Prefab/UI/KvMessageBox");
     GameObject::Create("FastLogin")->AddComponent<FastLogin>();
+    BuildEffectManagers();
     BuildHub();
     BuildSplashBackdrop();
 }
@@ -134,24 +139,33 @@ void BuildBattlePlace(int sceneIndex) {
     const Place look = PlaceLook(sceneIndex);
     SunAndFog(look.lamp, 0.45f, look.fog, 8.0f, 34.0f);
     BuildBattlePlayer(sceneIndex);
-    Prop("Floor", engine::PrimitiveType::Plane, {0, 0, -12}, {2.4f, 1, 3.0f}, look.floor);
-    Prop("WallLeft", engine::PrimitiveType::Box, {-11, 2.5f, -12}, {0.6f, 5, 30}, look.walls);
-    Prop("WallRight", engine::PrimitiveType::Box, {11, 2.5f, -12}, {0.6f, 5, 30}, look.walls);
-    Prop("WallBack", engine::PrimitiveType::Box, {0, 2.5f, -26}, {22, 5, 0.6f}, look.walls);
+    // The walls come first: the scene's first box-faced surface places the enemies' effects.
+    MakeShootable(Prop("WallBack", engine::PrimitiveType::Box, {0, 2.5f, -26}, {22, 5, 0.6f}, look.walls),
+                  EffectType::Wall, KvLayer::Ground);
+    MakeShootable(Prop("WallLeft", engine::PrimitiveType::Box, {-11, 2.5f, -12}, {0.6f, 5, 30}, look.walls),
+                  EffectType::Wall, KvLayer::Ground);
+    MakeShootable(Prop("WallRight", engine::PrimitiveType::Box, {11, 2.5f, -12}, {0.6f, 5, 30}, look.walls),
+                  EffectType::Wall, KvLayer::Ground);
+    MakeShootable(Prop("Floor", engine::PrimitiveType::Plane, {0, 0, -12}, {2.4f, 1, 3.0f}, look.floor),
+                  EffectType::Ground, KvLayer::Ground);
     for (int i = 0; i < 4; ++i) {
         const float z = -6.0f - 5.0f * static_cast<float>(i);
         PointLight("Lamp", {(i % 2 == 0) ? -6.0f : 6.0f, 4.0f, z}, look.lamp, 1.2f, 10.0f);
-        Prop("Cover", engine::PrimitiveType::Box, {(i % 2 == 0) ? 4.5f : -4.0f, 0.6f, z},
-             {2.2f, 1.2f, 1.0f}, look.prop, 10.0f * static_cast<float>(i));
-        Prop("Pillar", engine::PrimitiveType::Cylinder, {(i % 2 == 0) ? -7.5f : 7.5f, 2.5f, z - 2.0f},
-             {0.8f, 2.5f, 0.8f}, look.walls);
+        MakeShootable(Prop("Cover", engine::PrimitiveType::Box, {(i % 2 == 0) ? 4.5f : -4.0f, 0.6f, z},
+                           {2.2f, 1.2f, 1.0f}, look.prop, 10.0f * static_cast<float>(i)),
+                      EffectType::Iron, KvLayer::DynamicObject);
+        MakeShootable(Prop("Pillar", engine::PrimitiveType::Cylinder, {(i % 2 == 0) ? -7.5f : 7.5f, 2.5f, z - 2.0f},
+                           {0.8f, 2.5f, 0.8f}, look.walls),
+                      EffectType::Wall, KvLayer::DynamicObject);
     }
+    BuildParticleEffects({0.0f, 1.5f, -0.5f});
     BuildBattleGameplay(sceneIndex);
 }
 
 void RegisterScenes() {
     KvUtil::NameLayers();
     RegisterPlayerTemplates();
+    RegisterEffectTemplates();
     engine::SceneManager::Register(static_cast<int>(SceneID::Splash), "Splash", BuildSplash);
     engine::SceneManager::Register(static_cast<int>(SceneID::Map), "Map", BuildMap);
     for (int index = static_cast<int>(SceneID::Hospital); index <= static_cast<int>(SceneID::City_Corner); ++index) {

@@ -1,12 +1,14 @@
 #pragma once
 // The battle's environment objects (props and effects placed around the scene).
 //
-// Until the environment objects exist it places nothing and keeps the places it drew.
+// Until the environment objects exist it places nothing, keeps the places it drew and records
+// the objects destroyed.
 
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/core/framework/SingletonMono.h"
+#include "game/effects/ControlDynamicObject.h"
 
 namespace holdout {
 
@@ -15,8 +17,17 @@ public:
     // Draws a free environment place of the current scene for one more object.
     void CreateEnvironment();
     void DespawnAll() { placed.clear(); }
+    void DestroyEnvironment(ControlDynamicObject* object, eTypeDynamicObject type) {
+        destroyed.push_back({object, type});
+    }
+
+    struct Destroyed {
+        engine::Ref<ControlDynamicObject> object;
+        eTypeDynamicObject type;
+    };
 
     std::vector<engine::Vector3> placed;
+    std::vector<Destroyed> destroyed;
 };
 
 }  // namespace holdout

@@ -46,12 +46,24 @@ enum class AppearanceType : int32_t {
     FalldownLeft = 10,
 };
 
-// Body-part bits; the members the battle flow names. The hit volumes bring the rest.
+// Body-part bits, combined as a set elsewhere.
 enum class ZombiePart : int32_t {
     None = 0,
     Head = 1,
     BodyUpper = 2,
     BodyBelow = 4,
+    LeftArmUpper = 8,
+    LeftArmBelow = 16,
+    RightArmUpper = 32,
+    RightArmBelow = 64,
+    LeftLegUpper = 128,
+    LeftLegBelow = 256,
+    RightLegUpper = 512,
+    RightLegBelow = 1024,
+    Shield = 2048,
+    Stone = 4096,
+    Enviroment = 8192,
+    Hat = 16384,
 };
 
 enum class AnimSkill : int32_t { None = 0 };

@@ -285,12 +285,12 @@ TEST_F(AudioTest, ClipsLoadFromWavFilesUnderTheAssetsRoot) {
 // The build writes the game's sounds into the build tree; the loader finds them there.
 TEST_F(AudioTest, TheGeneratedSoundsLoadAndAreNeitherSilentNorClipped) {
     const std::vector<std::string> paths = {
-        "Sounds/Weapons/Shot_Pistol",   "Sounds/Weapons/Shot_Rifle",   "Sounds/Weapons/Shot_Shotgun",
-        "Sounds/Weapons/Shot_Sniper",   "Sounds/Weapons/Shot_MachineGun", "Sounds/Weapons/Shot_Rocket",
-        "Sounds/Weapons/Shot_Flamethrower", "Sounds/Weapons/Reload_Pistol", "Sounds/Weapons/Empty_Click",
-        "Sounds/Explosions/Explosion_Grenade", "Sounds/Zombies/Groan_01", "Sounds/Hits/Hit_Flesh_01",
-        "Sounds/Hits/Hit_Metal",        "Sounds/Hits/Hit_Wood",        "Sounds/Hits/Hit_Concrete",
-        "Sounds/UI/Click",              "Sounds/Music/Battle",         "Sounds/Music/Map",
+        "Sound/GunSounds/Python_Shoot",   "Sound/GunSounds/AK47_Shoot",      "Sound/GunSounds/Pump_Shoot",
+        "Sound/GunSounds/SVD_Shoot",      "Sound/GunSounds/M134_Shoot",      "Sound/GunSounds/M32_Shoot",
+        "Sound/GunSounds/Tesla_Shoot",    "Sound/GunSounds/Python_Reload",   "Sound/GunSounds/GunBulletEmpty",
+        "Sound/Weapons/Grenades_Explose", "Sound/Zombie/s_zb_init_01",       "Sound/Zombie/s_partEx_splash01",
+        "Sound/Hit/s_BulletFreeHitIron",  "Sound/Hit/s_BulletFreeHitGround", "Sound/Hit/s_BulletFreeHitWall",
+        "Sound/UI/ClickNormal",           "Sound/Music/s_InBattle_Train",    "Sound/Music/s_InMap",
     };
     for (const std::string& path : paths) {
         const auto clip = AudioClip::Load(path);
@@ -305,7 +305,7 @@ TEST_F(AudioTest, TheGeneratedSoundsLoadAndAreNeitherSilentNorClipped) {
         EXPECT_GT(peak, 3000) << path;
         EXPECT_LT(clipped, clip->data().size() / 100) << path;
     }
-    EXPECT_GE(AudioClip::Load("Sounds/Music/Battle")->length(), 8.0f);
+    EXPECT_GE(AudioClip::Load("Sound/Music/s_InBattle_Train")->length(), 8.0f);
 }
 
 // The sound device ------------------------------------------------------------------------

@@ -13,7 +13,8 @@
 #include "engine/core/Time.h"
 #include "game/config/tables/ConfigBattle.h"
 #include "game/enemies/ZombieTroll.h"
-#include "game/effects/ControlEffectObject.h"
+#include "game/effects/Eff_BeShot_01.h"
+#include "game/effects/ParticleEffects.h"
 #include "game/effects/KvEnvironment.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/progression/cloud/DeviceInfo.h"
@@ -323,7 +324,11 @@ TEST_F(BattleFlowTest, TheTrollsServantsComeInGroupsOnlyWhenItCallsThem) {
     troll->CallServants();
     Frames(1);
     EXPECT_EQ(Alive().size(), 1u) << "the started servants are removed at once";
-    EXPECT_EQ(ControlEffectObject::instance()->servantDeaths.size(), 2u);
+    // Each servant's death bursts the place's resident servant effect once.
+    const auto* servantDeath = dynamic_cast<const Eff_BeShot_01*>(
+        engine::GameObject::Find("ParticleEffects")->GetComponent<ParticleEffects>()->effZombieServantDead.Get());
+    ASSERT_NE(servantDeath, nullptr);
+    EXPECT_EQ(servantDeath->bloodSplatPlacer->particleCount(), 2 * servantDeath->bl01);
     Frames(60);
     EXPECT_EQ(Alive().size(), 1u) << "the next group waits 2 s";
     ASSERT_TRUE(RunUntil([&] { return Alive().size() == 3; }, 60 * 10));

@@ -1,7 +1,11 @@
-// soundgen: synthesises the game's sound effects and music loops into WAV files.
-//   soundgen OUTPUT_DIR      writes OUTPUT_DIR/<Group>/<Name>.wav
-// Every sound has its own fixed seed, so each build writes the same files.
+// soundgen: synthesises the game's sound effects and music loops into WAV files, one for each
+// "sound" and "music" row of the effect table, at the row's path.
+//   soundgen EFFECT_TABLE OUTPUT_DIR      writes OUTPUT_DIR/<path>.wav
+// A row no recipe knows fails the build. Every sound has its own fixed seed, so each build
+// writes the same files.
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -53,18 +57,6 @@ Buffer Shot(std::string_view name, const ShotShape& s) {
     return out;
 }
 
-// Makes a buffer loop seamlessly by folding its last `overlap` seconds over its start.
-Buffer Loop(Buffer sound, float overlap) {
-    const size_t fold = Samples(overlap);
-    const size_t keep = sound.size() - fold;
-    for (size_t i = 0; i < fold; ++i) {
-        const float w = static_cast<float>(i) / static_cast<float>(fold);
-        sound[i] = sound[i] * w + sound[keep + i] * (1.0f - w);
-    }
-    sound.resize(keep);
-    return sound;
-}
-
 Buffer Rocket() {
     Noise noise = Noise::Named("Rocket");
     Biquad band = Biquad::BandPass(300.0f, 1.2f);
@@ -83,29 +75,6 @@ Buffer Rocket() {
     }
     Finish(out);
     return out;
-}
-
-Buffer Flamethrower() {
-    Noise noise = Noise::Named("Flamethrower");
-    Biquad roar = Biquad::BandPass(500.0f, 0.8f);
-    Biquad low = Biquad::LowPass(300.0f);
-    Biquad crackle = Biquad::BandPass(2500.0f, 3.0f);
-    Buffer out(Samples(2.1f));
-    float spark = 0.0f;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const float t = TimeOf(i);
-        if (i % 32 == 0) {
-            roar.Tune(450.0f + 150.0f * std::sin(kTwoPi * 0.7f * t) + 80.0f * std::sin(kTwoPi * 1.9f * t), 0.8f);
-        }
-        const float n = noise.White();
-        if (noise.White() > 0.997f) {
-            spark = noise.Range(0.5f, 1.0f);
-        }
-        spark *= 0.995f;
-        out[i] = roar(n) * 1.6f + low(n) * 0.9f + crackle(n * spark) * 2.5f;
-    }
-    Finish(out, 0.9f, 0.0f);
-    return Loop(std::move(out), 0.1f);
 }
 
 Buffer Laser() {
@@ -403,19 +372,6 @@ Buffer Stinger(std::string_view name, int notes, int root) {
     return out;
 }
 
-Buffer Siren() {
-    Oscillator tone;
-    Oscillator edge;
-    Buffer out(Samples(1.6f));
-    for (size_t i = 0; i < out.size(); ++i) {
-        const float t = TimeOf(i);
-        const float hz = 750.0f + 200.0f * std::sin(kTwoPi * 1.25f * t - kPi / 2.0f);
-        out[i] = (tone.Sine(hz) + 0.3f * edge.Triangle(hz * 2.0f)) * Envelope(t, 0.05f, 0.2f, 1.6f);
-    }
-    Finish(out, 0.8f);
-    return out;
-}
-
 Buffer Heartbeat() {
     Buffer out(Samples(1.0f), 0.0f);
     MixInto(out, Thump("Beat1", 0.2f, 55.0f, 0.1f), 0, 1.0f);
@@ -521,13 +477,27 @@ Buffer Hat(std::string_view name, float tau) {
 // Chords as semitones from A4: root first.
 using Chord = std::vector<int>;
 
-Buffer BattleMusic() {
-    Track track(120.0f, 8);
-    const std::vector<Chord> bars = {{0, 3, 7}, {0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}, {0, 3, 7}, {0, 3, 7}, {-4, 0, 3}, {-5, -1, 2}};
+struct BattleShape {
+    float bpm;
+    int bars;  // the progression repeats over them
+    int transpose;
+    std::vector<Chord> progression;
+};
+
+Buffer BattleMusic(std::string_view name, const BattleShape& shape) {
+    Track track(shape.bpm, shape.bars);
+    std::vector<Chord> bars;
+    for (int bar = 0; bar < shape.bars; ++bar) {
+        Chord chord = shape.progression[static_cast<size_t>(bar) % shape.progression.size()];
+        for (int& tone : chord) {
+            tone += shape.transpose;
+        }
+        bars.push_back(chord);
+    }
     const Buffer kick = Kick();
-    const Buffer snare = Snare("BattleSnare");
-    const Buffer hat = Hat("BattleHat", 0.02f);
-    for (int bar = 0; bar < 8; ++bar) {
+    const Buffer snare = Snare(std::string(name) + "Snare");
+    const Buffer hat = Hat(std::string(name) + "Hat", 0.02f);
+    for (int bar = 0; bar < shape.bars; ++bar) {
         const float start = bar * 4.0f;
         const Chord& chord = bars[static_cast<size_t>(bar)];
         track.Add(start, kick, 0.9f);
@@ -553,7 +523,7 @@ Buffer BattleMusic() {
 }
 
 Buffer MapMusic() {
-    Track track(90.0f, 8);
+    Track track(90.0f, 8);  // 21.3 s
     const std::vector<Chord> bars = {{5, 8, 12}, {1, 5, 8}, {8, 12, 15}, {3, 7, 10}, {5, 8, 12}, {1, 5, 8}, {-2, 1, 5}, {0, 4, 7}};
     const Buffer shaker = Hat("MapShaker", 0.03f);
     for (int bar = 0; bar < 8; ++bar) {
@@ -572,113 +542,503 @@ Buffer MapMusic() {
     return track.Master();
 }
 
-// The catalogue ------------------------------------------------------------------------
+// The catalogue: one recipe for each row of the effect table ----------------------------
+
+using Recipe = std::function<Buffer()>;
+
+bool EndsWith(std::string_view text, std::string_view end) { return text.size() >= end.size() && text.substr(text.size() - end.size()) == end; }
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+std::string_view LastSegment(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+// A weapon's class, by the name of its sounds.
+enum class Weapon { Pistol, Revolver, Smg, Rifle, Sniper, Shotgun, MachineGun, Launcher, Laser, Sonic };
+
+Weapon WeaponOf(std::string_view name) {
+    struct Named { std::string_view prefix; Weapon weapon; };
+    static constexpr Named kWeapons[] = {
+        {"Pump", Weapon::Shotgun}, {"SPAS12", Weapon::Shotgun}, {"AA12", Weapon::Shotgun}, {"Judge", Weapon::Revolver},
+        {"Python", Weapon::Revolver}, {"MP5", Weapon::Smg}, {"AK47", Weapon::Rifle}, {"M4A1", Weapon::Rifle},
+        {"SVD", Weapon::Sniper}, {"M134", Weapon::MachineGun}, {"M249", Weapon::MachineGun}, {"Seeker", Weapon::Launcher},
+        {"M32", Weapon::Launcher}, {"Tesla", Weapon::Laser}, {"SoundBreaker", Weapon::Sonic}, {"GunSoundBreaker", Weapon::Sonic},
+    };
+    for (const Named& named : kWeapons) {
+        if (StartsWith(name, named.prefix)) {
+            return named.weapon;
+        }
+    }
+    return Weapon::Pistol;
+}
+
+Buffer SonicWave(std::string_view name) {
+    Noise noise = Noise::Named(name);
+    Oscillator tone;
+    Oscillator beat;
+    Biquad rumble = Biquad::LowPass(300.0f);
+    Buffer out(Samples(0.9f));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float hz = 90.0f + 600.0f * Decay(t, 0.15f);
+        out[i] = Soft((tone.Sine(hz) * (0.6f + 0.4f * beat.Sine(31.0f)) + 0.8f * rumble(noise.White())) * Strike(t, 0.01f, 0.3f), 2.0f);
+    }
+    Finish(out);
+    return out;
+}
+
+Recipe ShotOf(std::string_view name) {
+    const std::string seed(name);
+    switch (WeaponOf(name)) {
+        case Weapon::Shotgun:
+            return [seed] { return Shot(seed, {0.8f, 2000, 0.015f, 1800, 0.10f, 120, 40, 0.10f, 1.0f, 0.25f, 0.8f, 2.2f}); };
+        case Weapon::Revolver:
+            return [seed] { return Shot(seed, {0.55f, 2600, 0.012f, 3200, 0.05f, 140, 50, 0.07f, 0.9f, 0.2f, 0.6f, 2.0f}); };
+        case Weapon::Smg:
+            return [seed] { return Shot(seed, {0.22f, 3600, 0.007f, 4600, 0.022f, 170, 70, 0.035f, 0.45f, 0.05f, 0.25f, 1.6f}); };
+        case Weapon::Rifle:
+            return [seed] { return Shot(seed, {0.45f, 3500, 0.012f, 5000, 0.045f, 150, 55, 0.06f, 0.7f, 0.16f, 0.5f, 1.8f}); };
+        case Weapon::Sniper:
+            return [seed] { return Shot(seed, {1.3f, 4500, 0.008f, 3500, 0.06f, 140, 45, 0.09f, 0.9f, 0.45f, 0.9f, 2.0f}); };
+        case Weapon::MachineGun:
+            return [seed] { return Shot(seed, {0.2f, 3200, 0.008f, 4200, 0.025f, 160, 60, 0.04f, 0.5f, 0.06f, 0.3f, 1.7f}); };
+        case Weapon::Launcher:
+            return [] { return Rocket(); };
+        case Weapon::Laser:
+            return [] { return Laser(); };
+        case Weapon::Sonic:
+            return [seed] { return SonicWave(seed); };
+        case Weapon::Pistol:
+        default:
+            return [seed] { return Shot(seed, {0.35f, 3000, 0.010f, 4000, 0.035f, 180, 60, 0.05f, 0.6f, 0.12f, 0.4f, 1.6f}); };
+    }
+}
+
+Recipe ReloadOf(std::string_view name) {
+    const std::string seed(name);
+    switch (WeaponOf(name)) {
+        case Weapon::Shotgun:
+            return [seed] {
+                return Mechanism(seed, {{M::Clack, 0.05f, 1600, 0.015f, 0.8f}, {M::Clack, 0.4f, 1700, 0.015f, 0.8f},
+                                        {M::Scrape, 0.8f, 700, 1400, 0.6f, 0.12f}, {M::Clack, 0.93f, 1200, 0.02f, 1.0f},
+                                        {M::Scrape, 1.0f, 1400, 700, 0.6f, 0.12f}, {M::Clack, 1.13f, 1500, 0.02f, 1.0f}});
+            };
+        case Weapon::Sniper:
+            return [seed] {
+                return Mechanism(seed, {{M::Clack, 0.05f, 2200, 0.012f, 0.8f}, {M::Scrape, 0.12f, 1000, 1800, 0.5f, 0.2f},
+                                        {M::Clack, 0.35f, 2800, 0.010f, 0.9f}, {M::Scrape, 0.6f, 1800, 1000, 0.5f, 0.2f},
+                                        {M::Clack, 0.82f, 1900, 0.015f, 1.0f}});
+            };
+        case Weapon::MachineGun:
+            return [seed] {
+                std::vector<MechanicalStep> steps = {{M::Clack, 0.05f, 1400, 0.02f, 1.0f}, {M::Scrape, 0.2f, 800, 600, 0.4f, 0.3f}};
+                for (int link = 0; link < 8; ++link) {
+                    steps.push_back({M::Clack, 0.6f + 0.06f * link, 3000.0f + 200.0f * (link % 3), 0.006f, 0.4f});
+                }
+                steps.push_back({M::Clack, 1.3f, 1300, 0.025f, 1.0f});
+                steps.push_back({M::Clack, 1.6f, 2200, 0.012f, 0.9f});
+                return Mechanism(seed, steps);
+            };
+        case Weapon::Launcher:
+        case Weapon::Sonic:
+            return [seed] {
+                return Mechanism(seed, {{M::Scrape, 0.05f, 500, 300, 0.6f, 0.4f}, {M::Clack, 0.6f, 700, 0.04f, 1.0f},
+                                        {M::Clack, 0.9f, 1500, 0.015f, 0.7f}});
+            };
+        case Weapon::Laser:
+            return [seed] {
+                Buffer out = Mechanism(seed, {{M::Clack, 0.05f, 2500, 0.01f, 0.6f}, {M::Clack, 0.7f, 3000, 0.01f, 0.8f}});
+                Oscillator whine;
+                for (size_t i = 0; i < out.size(); ++i) {
+                    const float t = TimeOf(i);
+                    out[i] += 0.3f * whine.Sine(400.0f + 1600.0f * std::min(t / 0.7f, 1.0f)) * Envelope(t, 0.05f, 0.1f, 0.75f);
+                }
+                Finish(out, 0.85f);
+                return out;
+            };
+        case Weapon::Rifle:
+        case Weapon::Smg:
+            return [seed] {
+                return Mechanism(seed, {{M::Clack, 0.05f, 2500, 0.010f, 0.7f}, {M::Scrape, 0.15f, 1300, 700, 0.35f, 0.18f},
+                                        {M::Clack, 0.75f, 1500, 0.020f, 1.0f}, {M::Clack, 0.8f, 2200, 0.008f, 0.5f},
+                                        {M::Scrape, 1.15f, 900, 1800, 0.5f, 0.15f}, {M::Clack, 1.3f, 2000, 0.012f, 1.0f}});
+            };
+        case Weapon::Pistol:
+        case Weapon::Revolver:
+        default:
+            return [seed] {
+                return Mechanism(seed, {{M::Clack, 0.05f, 3000, 0.008f, 0.6f}, {M::Scrape, 0.12f, 1500, 900, 0.3f, 0.12f},
+                                        {M::Clack, 0.55f, 1800, 0.015f, 1.0f}, {M::Scrape, 0.8f, 1200, 2200, 0.4f, 0.1f},
+                                        {M::Clack, 0.92f, 2600, 0.010f, 0.9f}});
+            };
+    }
+}
+
+// The minigun's barrels winding up or down.
+Buffer Spin(std::string_view name, bool up) {
+    Noise noise = Noise::Named(name);
+    Oscillator motor;
+    Oscillator rattle;
+    Biquad hiss = Biquad::BandPass(2000.0f, 1.0f);
+    const float length = up ? 0.9f : 1.2f;
+    Buffer out(Samples(length));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float u = t / length;
+        const float speed = up ? u : 1.0f - u;
+        out[i] = (motor.Saw(60.0f + 240.0f * speed) * 0.5f + rattle.Square(20.0f + 60.0f * speed) * 0.2f + hiss(noise.White()) * speed) *
+                 Envelope(t, 0.03f, 0.15f, length);
+    }
+    Finish(out, 0.85f);
+    return out;
+}
+
+Buffer Whoosh(std::string_view name, float fromHz, float toHz, float length) {
+    Noise noise = Noise::Named(name);
+    Biquad band = Biquad::BandPass(fromHz, 1.5f);
+    Buffer out(Samples(length));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        if (i % 32 == 0) {
+            band.Tune(fromHz + (toHz - fromHz) * t / length, 1.5f);
+        }
+        out[i] = 3.0f * band(noise.White()) * Envelope(t, length * 0.3f, length * 0.5f, length);
+    }
+    Finish(out);
+    return out;
+}
+
+Buffer Thunder(std::string_view name) {
+    Buffer out = Explosion(name, {1.4f, 50, 0.08f, 0.9f, 1500, 0.0f, 0.0f});
+    Noise noise = Noise::Named(std::string(name) + "Crack");
+    Biquad crack = Biquad::HighPass(2500.0f);
+    for (size_t i = 0; i < Samples(0.12f) && i < out.size(); ++i) {
+        out[i] += crack(noise.White()) * Decay(TimeOf(i), 0.04f);
+    }
+    Finish(out);
+    return out;
+}
+
+Buffer Ground() {
+    Noise noise = Noise::Named("Ground");
+    Biquad band = Biquad::BandPass(700.0f, 0.8f);
+    Biquad low = Biquad::LowPass(300.0f);
+    Buffer out(Samples(0.35f));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float n = noise.White();
+        out[i] = 2.5f * band(n) * Strike(t, 0.001f, 0.03f) + 1.5f * low(n) * Strike(t, 0.005f, 0.08f);
+    }
+    Finish(out);
+    return out;
+}
+
+Buffer Metal(std::string_view name, float baseHz) {
+    return Struck(name, 0.8f, baseHz, {{1.0f, 0.35f}, {1.59f, 0.25f}, {2.14f, 0.2f}, {2.78f, 0.15f}, {3.41f, 0.1f}}, 4000.0f, 0.01f, 1.0f);
+}
+
+// A zombie voice of a kind, varied by its number.
+Recipe ZombieVoice(std::string_view name, int number) {
+    const std::string seed(name);
+    const float n = static_cast<float>(number);
+    if (StartsWith(name, "s_zb_attack")) {
+        return [seed, n] { return Voice(seed, {0.5f + 0.05f * n, 160.0f + 8.0f * n, 135.0f + 5.0f * n, 760.0f + 20.0f * n, 1450.0f, 0.6f, 4.0f, 0.03f}); };
+    }
+    if (StartsWith(name, "s_zb_death")) {
+        return [seed, n] { return Voice(seed, {1.0f + 0.15f * n, 170.0f - 10.0f * n, 60.0f, 650.0f, 1200.0f, 0.35f, 2.8f, 0.05f}); };
+    }
+    if (StartsWith(name, "s_zb_inj")) {
+        return [seed, n] { return Voice(seed, {0.35f + 0.03f * n, 190.0f + 6.0f * n, 150.0f, 800.0f + 15.0f * n, 1500.0f, 0.45f, 3.5f, 0.01f}); };
+    }
+    if (StartsWith(name, "s_zb_init")) {
+        return [seed] { return Voice(seed, {1.4f, 90, 75, 550, 1100, 0.25f, 2.5f, 0.15f}); };
+    }
+    if (name == "s_player_death_01") {
+        return [seed] {
+            Buffer out = Voice(seed, {1.3f, 150, 55, 600, 1100, 0.3f, 2.5f, 0.05f});
+            MixInto(out, Thump(seed + "Fall", 0.4f, 60.0f, 0.8f), Samples(0.9f), 0.8f);
+            Finish(out);
+            return out;
+        };
+    }
+    if (name == "s_partEx_splash01") {
+        return [seed] { return Flesh(seed, 80.0f); };
+    }
+    return {};
+}
+
+int TrailingNumber(std::string_view name) {
+    int value = 0;
+    int scale = 1;
+    for (size_t i = name.size(); i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1])); --i) {
+        value += (name[i - 1] - '0') * scale;
+        scale *= 10;
+    }
+    return value;
+}
+
+Recipe PlayerSound(std::string_view name) {
+    const std::string seed(name);
+    if (StartsWith(name, "s_player_hit")) {
+        const float pitch = 120.0f + 12.0f * static_cast<float>(TrailingNumber(name));
+        return [seed, pitch] {
+            Buffer grunt = Voice(seed, {0.3f, pitch * 1.2f, pitch, 600.0f, 1100.0f, 0.3f, 2.0f, 0.02f});
+            MixInto(grunt, Thump(seed + "Thump", 0.2f, 90.0f, 0.8f), 0, 0.5f);
+            Finish(grunt);
+            return grunt;
+        };
+    }
+    if (name == "s_player_low_health01") {
+        return Heartbeat;
+    }
+    return {};
+}
+
+Recipe AnnouncerSound(std::string_view name) {
+    static constexpr std::string_view kStreaks[] = {"MultiKill", "MegaKill", "KillingSpree", "Unstoppable", "Rampage", "Dominating", "Massacre", "Godlike"};
+    if (name == "Headshot") {
+        return HeadShot;
+    }
+    for (int k = 0; k < 8; ++k) {
+        if (name == kStreaks[k]) {
+            const std::string seed(name);
+            return [seed, k] { return Stinger(seed, 3 + k, -9 + k); };
+        }
+    }
+    return {};
+}
+
+Recipe InterfaceSound(std::string_view name) {
+    if (name == "ClickNormal") {
+        return [] { return Blips({{0.0f, 1800.0f, 0.012f}, {0.0f, 900.0f, 0.02f, 0.5f}}, 0.0f); };
+    }
+    if (name == "ClickOk") {
+        return [] { return Blips({{0.0f, Note(15), 0.04f}, {0.06f, Note(22), 0.08f}}, 0.2f); };
+    }
+    if (name == "TitTitTit") {
+        return [] { return Blips({{0.0f, 2200.0f, 0.01f}, {0.1f, 2200.0f, 0.01f}, {0.2f, 2200.0f, 0.01f}}, 0.6f); };
+    }
+    if (name == "Process") {
+        return [] {
+            std::vector<Blip> blips;
+            for (int k = 0; k < 8; ++k) {
+                blips.push_back({0.05f * k, Note(3 + k), 0.03f, 0.7f});
+            }
+            return Blips(blips, 0.5f);
+        };
+    }
+    if (name == "Spin") {
+        return [] {
+            std::vector<Blip> blips;
+            for (int k = 0; k < 16; ++k) {
+                blips.push_back({0.04f * k + 0.003f * k * k, 2600.0f, 0.008f, 0.8f});
+            }
+            return Blips(blips, 0.7f);
+        };
+    }
+    if (name == "Gift") {
+        return [] {
+            std::vector<Blip> blips;
+            for (int k = 0; k < 6; ++k) {
+                blips.push_back({0.06f * k, Note(12 + 2 * k + (k > 2 ? 1 : 0)), k == 5 ? 0.4f : 0.06f});
+            }
+            return Blips(blips, 0.1f);
+        };
+    }
+    if (name == "GetGift") {
+        return [] { return Blips({{0.0f, 988.0f, 0.05f}, {0.08f, 1319.0f, 0.25f}}, 0.3f); };
+    }
+    if (name == "P_Winner") {
+        return [] { return Stinger("Winner", 6, 3); };
+    }
+    if (name == "P_Defeat") {
+        return [] { return Blips({{0.0f, Note(-2), 0.25f}, {0.3f, Note(-6), 0.25f}, {0.6f, Note(-9), 0.7f}}, 0.5f); };
+    }
+    return {};
+}
+
+Recipe BossSound(std::string_view name) {
+    const std::string seed(name);
+    if (name == "TrollHowl") {
+        return [seed] { return Voice(seed, {2.3f, 60, 50, 420, 850, 0.5f, 4.5f, 0.2f}); };
+    }
+    if (name == "TrollIncrease") {
+        return [seed] { return Voice(seed, {1.5f, 50, 95, 380, 800, 0.6f, 4.0f, 0.4f}); };
+    }
+    if (name == "TrollBehit") {
+        return [seed] { return Voice(seed, {0.6f, 85, 65, 450, 900, 0.5f, 4.0f, 0.02f}); };
+    }
+    if (name == "TrollAttackFinish") {
+        return [seed] { return Thump(seed, 0.6f, 40.0f, 1.0f); };
+    }
+    if (name == "TrollPowAttackFinish") {
+        return [seed] { return Explosion(seed, {1.2f, 40, 0.15f, 0.7f, 150, 0.0f, 0.0f}); };
+    }
+    if (name == "TrollStep") {
+        return [seed] { return Thump(seed, 0.5f, 45.0f, 0.6f); };
+    }
+    if (name == "TrollProtected") {
+        return [seed] { return Metal(seed, 980.0f); };
+    }
+    if (name == "ZombieServantDead") {
+        return [seed] {
+            Buffer out = Voice(seed + "A", {1.2f, 160, 60, 620, 1150, 0.35f, 2.8f, 0.05f});
+            MixInto(out, Voice(seed + "B", {1.0f, 190, 70, 700, 1300, 0.4f, 3.0f, 0.04f}), Samples(0.15f), 0.8f);
+            Finish(out);
+            return out;
+        };
+    }
+    return {};
+}
+
+Recipe SkillSound(std::string_view name) {
+    const std::string seed(name);
+    if (name == "blizzard_shot") {
+        return [seed] { return Whoosh(seed, 3000.0f, 800.0f, 0.7f); };
+    }
+    if (name == "blizzard_explosion") {
+        return [seed] { return Explosion(seed, {1.6f, 70, 0.15f, 0.4f, 200, 0.0f, 1.0f}); };
+    }
+    if (name == "fire_shot") {
+        return [seed] { return Whoosh(seed, 400.0f, 1500.0f, 0.8f); };
+    }
+    if (name == "fire_explosion") {
+        return [seed] { return Explosion(seed, {1.8f, 60, 0.2f, 0.6f, 900, 1.6f, 0.0f}); };
+    }
+    if (name == "lighting_shot") {
+        return [] { return Laser(); };
+    }
+    if (name == "lighting_explosion") {
+        return [seed] { return Thunder(seed); };
+    }
+    return {};
+}
+
+Recipe GunSound(std::string_view name) {
+    const std::string seed(name);
+    if (name == "GunBulletEmpty") {
+        return [seed] { return Mechanism(seed, {{M::Clack, 0.0f, 4000, 0.005f, 1.0f}, {M::Clack, 0.03f, 2500, 0.004f, 0.3f}}); };
+    }
+    if (name == "GunEmptyReload") {
+        return [seed] { return Mechanism(seed, {{M::Clack, 0.0f, 1500, 0.01f, 1.0f}, {M::Clack, 0.12f, 1300, 0.012f, 0.8f}}); };
+    }
+    if (name == "MiniGunShootStart") {
+        return [seed] { return Spin(seed, true); };
+    }
+    if (name == "MiniGunShootEnd") {
+        return [seed] { return Spin(seed, false); };
+    }
+    if (EndsWith(name, "_Reload") || StartsWith(name, "s_gun_1911_reload")) {
+        return ReloadOf(name);
+    }
+    if (EndsWith(name, "_Shoot") || StartsWith(name, "s_gun_") || name == "GunSoundBreaker") {
+        return ShotOf(name);
+    }
+    return {};
+}
+
+Recipe MusicOf(std::string_view name) {
+    const std::vector<Chord> minor = {{0, 3, 7}, {0, 3, 7}, {-4, 0, 3}, {-2, 2, 5}, {0, 3, 7}, {0, 3, 7}, {-4, 0, 3}, {-5, -1, 2}};
+    const std::vector<Chord> dark = {{0, 3, 7}, {1, 4, 8}, {0, 3, 7}, {-2, 1, 5}};
+    const std::vector<Chord> tense = {{0, 3, 6}, {-1, 2, 6}, {0, 3, 7}, {-3, 0, 4}};
+    const std::string seed(name);
+    if (name == "s_InMap") {
+        return MapMusic;
+    }
+    if (name == "s_InBattle_Train") {
+        return [seed, minor] { return BattleMusic(seed, {120.0f, 12, 0, minor}); };  // 24 s
+    }
+    if (name == "s_InBattle_Boss") {
+        return [seed, dark] { return BattleMusic(seed, {140.0f, 12, -2, dark}); };  // 20.6 s
+    }
+    if (name == "s_InBattle_Hospital") {
+        return [seed, tense] { return BattleMusic(seed, {110.0f, 10, 2, tense}); };  // 21.8 s
+    }
+    if (name == "s_InBattle_Prison") {
+        return [seed, dark] { return BattleMusic(seed, {100.0f, 10, -5, dark}); };  // 24 s
+    }
+    return {};
+}
+
+// The recipe of a sound row, by its folder and name; none for a row no recipe knows.
+Recipe RecipeFor(std::string_view path) {
+    const std::string_view name = LastSegment(path);
+    if (StartsWith(path, "Sound/GunSounds/")) {
+        return GunSound(name);
+    }
+    if (StartsWith(path, "Sound/Zombie/")) {
+        return ZombieVoice(name, TrailingNumber(name));
+    }
+    if (StartsWith(path, "Sound/Player/")) {
+        return PlayerSound(name);
+    }
+    if (StartsWith(path, "Sound/Skill/")) {
+        return SkillSound(name);
+    }
+    if (StartsWith(path, "Sound/Announcer/")) {
+        return AnnouncerSound(name);
+    }
+    if (StartsWith(path, "Sound/UI/")) {
+        return InterfaceSound(name);
+    }
+    if (StartsWith(path, "Sound/Boss/")) {
+        return BossSound(name);
+    }
+    if (StartsWith(path, "Sound/Music/")) {
+        return MusicOf(name);
+    }
+    if (path == "Sound/Weapons/Grenades_Explose") {
+        return [] { return Explosion("Grenade", {1.8f, 55, 0.25f, 0.8f, 400, 0.0f, 0.0f}); };
+    }
+    if (path == "Sound/Weapons/MiniGrenadesHit") {
+        return [] { return Explosion("SmallBlast", {0.9f, 80, 0.12f, 0.3f, 300, 0.0f, 0.0f}); };
+    }
+    if (path == "Sound/Hit/s_BulletFreeHitWall") {
+        return Concrete;
+    }
+    if (path == "Sound/Hit/s_BulletFreeHitGround") {
+        return Ground;
+    }
+    if (path == "Sound/Hit/s_BulletFreeHitIron") {
+        return [] { return Metal("Iron", 720.0f); };
+    }
+    return {};
+}
 
 struct Sound {
-    std::string path;  // under Sounds/, without .wav
-    std::function<Buffer()> make;
+    std::string path;  // the table's resource path, without .wav
+    Recipe make;
 };
 
-std::vector<Sound> Catalogue() {
-    std::vector<Sound> sounds = {
-        {"Weapons/Shot_Pistol", [] { return Shot("Pistol", {0.35f, 3000, 0.010f, 4000, 0.035f, 180, 60, 0.05f, 0.6f, 0.12f, 0.4f, 1.6f}); }},
-        {"Weapons/Shot_Rifle", [] { return Shot("Rifle", {0.45f, 3500, 0.012f, 5000, 0.045f, 150, 55, 0.06f, 0.7f, 0.16f, 0.5f, 1.8f}); }},
-        {"Weapons/Shot_Shotgun", [] { return Shot("Shotgun", {0.8f, 2000, 0.015f, 1800, 0.10f, 120, 40, 0.10f, 1.0f, 0.25f, 0.8f, 2.2f}); }},
-        {"Weapons/Shot_Sniper", [] { return Shot("Sniper", {1.3f, 4500, 0.008f, 3500, 0.06f, 140, 45, 0.09f, 0.9f, 0.45f, 0.9f, 2.0f}); }},
-        {"Weapons/Shot_MachineGun", [] { return Shot("MachineGun", {0.2f, 3200, 0.008f, 4200, 0.025f, 160, 60, 0.04f, 0.5f, 0.06f, 0.3f, 1.7f}); }},
-        {"Weapons/Shot_Rocket", Rocket},
-        {"Weapons/Shot_Flamethrower", Flamethrower},
-        {"Weapons/Shot_Laser", Laser},
-        {"Weapons/Reload_Pistol", [] {
-             return Mechanism("ReloadPistol", {{M::Clack, 0.05f, 3000, 0.008f, 0.6f}, {M::Scrape, 0.12f, 1500, 900, 0.3f, 0.12f},
-                                               {M::Clack, 0.55f, 1800, 0.015f, 1.0f}, {M::Scrape, 0.8f, 1200, 2200, 0.4f, 0.1f},
-                                               {M::Clack, 0.92f, 2600, 0.010f, 0.9f}});
-         }},
-        {"Weapons/Reload_Rifle", [] {
-             return Mechanism("ReloadRifle", {{M::Clack, 0.05f, 2500, 0.010f, 0.7f}, {M::Scrape, 0.15f, 1300, 700, 0.35f, 0.18f},
-                                              {M::Clack, 0.75f, 1500, 0.020f, 1.0f}, {M::Clack, 0.8f, 2200, 0.008f, 0.5f},
-                                              {M::Scrape, 1.15f, 900, 1800, 0.5f, 0.15f}, {M::Clack, 1.3f, 2000, 0.012f, 1.0f}});
-         }},
-        {"Weapons/Reload_Shotgun", [] {
-             return Mechanism("ReloadShotgun", {{M::Clack, 0.05f, 1600, 0.015f, 0.8f}, {M::Clack, 0.4f, 1700, 0.015f, 0.8f},
-                                                {M::Scrape, 0.8f, 700, 1400, 0.6f, 0.12f}, {M::Clack, 0.93f, 1200, 0.02f, 1.0f},
-                                                {M::Scrape, 1.0f, 1400, 700, 0.6f, 0.12f}, {M::Clack, 1.13f, 1500, 0.02f, 1.0f}});
-         }},
-        {"Weapons/Reload_Sniper", [] {
-             return Mechanism("ReloadSniper", {{M::Clack, 0.05f, 2200, 0.012f, 0.8f}, {M::Scrape, 0.12f, 1000, 1800, 0.5f, 0.2f},
-                                               {M::Clack, 0.35f, 2800, 0.010f, 0.9f}, {M::Scrape, 0.6f, 1800, 1000, 0.5f, 0.2f},
-                                               {M::Clack, 0.82f, 1900, 0.015f, 1.0f}});
-         }},
-        {"Weapons/Reload_MachineGun", [] {
-             std::vector<MechanicalStep> steps = {{M::Clack, 0.05f, 1400, 0.02f, 1.0f}, {M::Scrape, 0.2f, 800, 600, 0.4f, 0.3f}};
-             for (int link = 0; link < 8; ++link) {
-                 steps.push_back({M::Clack, 0.6f + 0.06f * link, 3000.0f + 200.0f * (link % 3), 0.006f, 0.4f});
-             }
-             steps.push_back({M::Clack, 1.3f, 1300, 0.025f, 1.0f});
-             steps.push_back({M::Clack, 1.6f, 2200, 0.012f, 0.9f});
-             return Mechanism("ReloadMachineGun", steps);
-         }},
-        {"Weapons/Reload_Rocket", [] {
-             return Mechanism("ReloadRocket", {{M::Scrape, 0.05f, 500, 300, 0.6f, 0.4f}, {M::Clack, 0.6f, 700, 0.04f, 1.0f},
-                                               {M::Clack, 0.9f, 1500, 0.015f, 0.7f}});
-         }},
-        {"Weapons/Empty_Click", [] { return Mechanism("EmptyClick", {{M::Clack, 0.0f, 4000, 0.005f, 1.0f}, {M::Clack, 0.03f, 2500, 0.004f, 0.3f}}); }},
-        {"Explosions/Explosion_Grenade", [] { return Explosion("Grenade", {1.8f, 55, 0.25f, 0.8f, 400, 0.0f, 0.0f}); }},
-        {"Explosions/Explosion_Rocket", [] { return Explosion("RocketBlast", {2.2f, 45, 0.35f, 1.1f, 500, 0.3f, 0.0f}); }},
-        {"Explosions/Explosion_Fire", [] { return Explosion("FireBlast", {1.8f, 60, 0.2f, 0.6f, 900, 1.6f, 0.0f}); }},
-        {"Explosions/Explosion_Ice", [] { return Explosion("IceBlast", {1.6f, 70, 0.15f, 0.4f, 200, 0.0f, 1.0f}); }},
-        {"Explosions/Explosion_Small", [] { return Explosion("SmallBlast", {0.9f, 80, 0.12f, 0.3f, 300, 0.0f, 0.0f}); }},
-        {"Zombies/Groan_01", [] { return Voice("Groan1", {1.4f, 90, 75, 550, 1100, 0.25f, 2.5f, 0.15f}); }},
-        {"Zombies/Groan_02", [] { return Voice("Groan2", {1.1f, 105, 95, 650, 1250, 0.3f, 2.8f, 0.1f}); }},
-        {"Zombies/Groan_03", [] { return Voice("Groan3", {1.7f, 70, 80, 480, 950, 0.2f, 2.2f, 0.25f}); }},
-        {"Zombies/Groan_04", [] { return Voice("Groan4", {0.9f, 125, 100, 700, 1300, 0.35f, 3.0f, 0.08f}); }},
-        {"Zombies/Attack", [] { return Voice("Attack", {0.55f, 170, 140, 800, 1500, 0.6f, 4.0f, 0.03f}); }},
-        {"Zombies/Death_01", [] { return Voice("Death1", {1.3f, 150, 55, 600, 1100, 0.3f, 2.5f, 0.05f}); }},
-        {"Zombies/Death_02", [] { return Voice("Death2", {1.0f, 180, 70, 700, 1300, 0.4f, 3.0f, 0.04f}); }},
-        {"Zombies/Boss_Roar", [] { return Voice("BossRoar", {2.3f, 60, 50, 420, 850, 0.5f, 4.5f, 0.2f}); }},
-        {"Zombies/Troll_Step", [] { return Thump("TrollStep", 0.5f, 45.0f, 0.6f); }},
-        {"Hits/Hit_Flesh_01", [] { return Flesh("Flesh1", 110.0f); }},
-        {"Hits/Hit_Flesh_02", [] { return Flesh("Flesh2", 95.0f); }},
-        {"Hits/Hit_Flesh_03", [] { return Flesh("Flesh3", 125.0f); }},
-        {"Hits/Hit_Metal", [] { return Struck("Metal", 0.8f, 720.0f, {{1.0f, 0.35f}, {1.59f, 0.25f}, {2.14f, 0.2f}, {2.78f, 0.15f}, {3.41f, 0.1f}}, 4000.0f, 0.01f, 1.0f); }},
-        {"Hits/Hit_Wood", [] { return Struck("Wood", 0.3f, 260.0f, {{1.0f, 0.06f}, {2.4f, 0.04f}, {3.9f, 0.03f}}, 1200.0f, 0.03f, 2.0f); }},
-        {"Hits/Hit_Concrete", Concrete},
-        {"Hits/HeadShot", HeadShot},
-        {"UI/Click", [] { return Blips({{0.0f, 1800.0f, 0.012f}, {0.0f, 900.0f, 0.02f, 0.5f}}, 0.0f); }},
-        {"UI/Back", [] { return Blips({{0.0f, 900.0f, 0.03f}, {0.07f, 600.0f, 0.04f}}, 0.2f); }},
-        {"UI/Tick", [] { return Blips({{0.0f, 2200.0f, 0.01f}, {0.1f, 2200.0f, 0.01f}, {0.2f, 2200.0f, 0.01f}}, 0.6f); }},
-        {"UI/Coin", [] { return Blips({{0.0f, 988.0f, 0.05f}, {0.08f, 1319.0f, 0.25f}}, 0.3f); }},
-        {"UI/Buy", [] { return Blips({{0.0f, Note(15), 0.05f}, {0.06f, Note(19), 0.05f}, {0.12f, Note(22), 0.05f}, {0.18f, Note(27), 0.3f}}, 0.2f); }},
-        {"UI/Error", [] { return Blips({{0.0f, 200.0f, 0.08f}, {0.12f, 180.0f, 0.1f}}, 0.9f); }},
-        {"UI/Gift", [] {
-             std::vector<Blip> blips;
-             for (int k = 0; k < 6; ++k) {
-                 blips.push_back({0.06f * k, Note(12 + 2 * k + (k > 2 ? 1 : 0)), k == 5 ? 0.4f : 0.06f});
-             }
-             return Blips(blips, 0.1f);
-         }},
-        {"UI/Unlock", [] { return Blips({{0.0f, Note(3), 0.5f}, {0.0f, Note(7), 0.5f}, {0.0f, Note(10), 0.5f}, {0.15f, Note(15), 0.6f}}, 0.4f); }},
-        {"UI/Wave_Alert", Siren},
-        {"UI/LowHealth", Heartbeat},
-        {"Music/Battle", BattleMusic},
-        {"Music/Map", MapMusic},
-    };
-    const char* const announcers[] = {"MultiKill", "MegaKill", "KillingSpree", "Unstoppable", "Rampage", "Dominating", "Massacre", "Godlike"};
-    for (int k = 0; k < 8; ++k) {
-        const std::string name = announcers[k];
-        sounds.push_back({"Announcer/" + name, [name, k] { return Stinger(name, 3 + k, -9 + k); }});
+// The "sound" and "music" rows of the effect table: id, type, path, ... separated by tabs.
+bool ReadCatalogue(const std::filesystem::path& table, std::vector<Sound>& sounds) {
+    std::ifstream in(table);
+    if (!in) {
+        std::fprintf(stderr, "soundgen: cannot read %s\n", table.string().c_str());
+        return false;
     }
-    for (int k = 1; k <= 6; ++k) {
-        const std::string name = "s_player_hit0" + std::to_string(k);
-        const float pitch = 120.0f + 12.0f * k;
-        sounds.push_back({"Player/" + name, [name, pitch] {
-                              Buffer grunt = Voice(name, {0.3f, pitch * 1.2f, pitch, 600.0f, 1100.0f, 0.3f, 2.0f, 0.02f});
-                              MixInto(grunt, Thump(name + "Thump", 0.2f, 90.0f, 0.8f), 0, 0.5f);
-                              Finish(grunt);
-                              return grunt;
-                          }});
+    std::string line;
+    std::getline(in, line);  // the header
+    bool complete = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        std::vector<std::string> cells;
+        size_t from = 0;
+        for (size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1) {
+            cells.push_back(line.substr(from, tab - from));
+        }
+        cells.push_back(line.substr(from));
+        if (cells.size() < 3 || (cells[1] != "sound" && cells[1] != "music")) {
+            continue;
+        }
+        Recipe recipe = RecipeFor(cells[2]);
+        if (!recipe) {
+            std::fprintf(stderr, "soundgen: no recipe for row %s (%s)\n", cells[0].c_str(), cells[2].c_str());
+            complete = false;
+            continue;
+        }
+        sounds.push_back({cells[2], std::move(recipe)});
     }
-    return sounds;
+    return complete;
 }
 
 bool WriteSound(const std::filesystem::path& file, const Buffer& sound) {
@@ -699,13 +1059,16 @@ bool WriteSound(const std::filesystem::path& file, const Buffer& sound) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: soundgen OUTPUT_DIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: soundgen EFFECT_TABLE OUTPUT_DIR\n");
         return 2;
     }
     const auto began = std::chrono::steady_clock::now();
-    const std::filesystem::path folder = argv[1];
-    const std::vector<Sound> sounds = Catalogue();
+    std::vector<Sound> sounds;
+    if (!ReadCatalogue(argv[1], sounds)) {
+        return 1;
+    }
+    const std::filesystem::path folder = argv[2];
     for (const Sound& sound : sounds) {
         if (!WriteSound(folder / (sound.path + ".wav"), sound.make())) {
             std::fprintf(stderr, "soundgen: could not write %s\n", sound.path.c_str());

@@ -3,6 +3,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/core/battle/Gameplay.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/effects/EffectPoolManager.h"
+#include "game/effects/SoundManager.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/ui/loading/LoadingManager.h"
 
@@ -38,6 +40,14 @@ ZombiePoolManager* HubZombiePool() {
 // The battle of the loaded scene; none in a place built without one.
 Gameplay* SceneGameplay() { return engine::FindObjectOfType<Gameplay>(); }
 }  // namespace
+
+void FirstLoading::Update(int step) {
+    if (step == kInitResourcesStep) {
+        EffectPoolManager::instance()->InitAllResource();
+        SoundManager::instance()->InitAllResource();
+    }
+    SceneLoading::Update(step);
+}
 
 void FirstLoading::RequestNextState() { KvSystem::instance()->SwitchState(GameState::GAME_STATE_MAP); }
 

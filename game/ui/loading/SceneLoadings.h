@@ -25,6 +25,10 @@ private:
 class FirstLoading : public SceneLoading {
 public:
     explicit FirstLoading(LoadingManager* owner) : SceneLoading(owner, SceneID::Map, 99) {}
+    // First every effect and sound is made ready, so that no battle loads any.
+    void Update(int step) override;
+
+    static constexpr int kInitResourcesStep = 1;
 
 protected:
     void RequestNextState() override;
