@@ -57,8 +57,8 @@ Buffer Shot(std::string_view name, const ShotShape& s) {
     return out;
 }
 
-Buffer Rocket() {
-    Noise noise = Noise::Named("Rocket");
+Buffer Rocket(std::string_view name) {
+    Noise noise = Noise::Named(name);
     Biquad band = Biquad::BandPass(300.0f, 1.2f);
     Biquad rumble = Biquad::LowPass(180.0f);
     Oscillator thump;
@@ -77,13 +77,13 @@ Buffer Rocket() {
     return out;
 }
 
-Buffer Laser() {
+Buffer Laser(float topHz) {
     Oscillator tone;
     Oscillator sub;
     Buffer out(Samples(0.35f));
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = TimeOf(i);
-        const float hz = 2400.0f * std::exp(-t * 5.2f) + 300.0f;
+        const float hz = topHz * std::exp(-t * 5.2f) + 300.0f;
         out[i] = (tone.Sine(hz * (1.0f + 0.02f * std::sin(kTwoPi * 40.0f * t))) + 0.4f * sub.Square(hz * 0.5f)) * Decay(t, 0.12f);
     }
     Finish(out);
@@ -600,9 +600,9 @@ Recipe ShotOf(std::string_view name) {
         case Weapon::MachineGun:
             return [seed] { return Shot(seed, {0.2f, 3200, 0.008f, 4200, 0.025f, 160, 60, 0.04f, 0.5f, 0.06f, 0.3f, 1.7f}); };
         case Weapon::Launcher:
-            return [] { return Rocket(); };
+            return [seed] { return Rocket(seed); };
         case Weapon::Laser:
-            return [] { return Laser(); };
+            return [] { return Laser(2400.0f); };
         case Weapon::Sonic:
             return [seed] { return SonicWave(seed); };
         case Weapon::Pistol:
@@ -903,7 +903,7 @@ Recipe SkillSound(std::string_view name) {
         return [seed] { return Explosion(seed, {1.8f, 60, 0.2f, 0.6f, 900, 1.6f, 0.0f}); };
     }
     if (name == "lighting_shot") {
-        return [] { return Laser(); };
+        return [] { return Laser(3400.0f); };
     }
     if (name == "lighting_explosion") {
         return [seed] { return Thunder(seed); };
