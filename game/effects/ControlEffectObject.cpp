@@ -45,7 +45,7 @@ void ControlEffectObject::PrepareEffect(engine::GameObject* eff, const engine::V
     effect.SetParent(&transform(), true);
     effect.SetPosition(pointHit);
     const engine::Vector3 p = effect.localPosition();
-    const engine::Vector3 s = boxCollider ? boxCollider->size() : engine::Vector3::one();
+    const engine::Vector3 s = TakeCollider() ? boxCollider->size() : engine::Vector3::one();
     DirectionEff(effect, p, s.x, s.y, s.z, kForwardFace);
     effect.SetParent(oldParent, true);
 }

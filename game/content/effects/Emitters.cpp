@@ -17,7 +17,8 @@ float EmissionSeconds(EmitterStart start) { return start == EmitterStart::OnActi
 
 engine::ParticleSystem* AddEmitter(engine::GameObject* parent, const std::string& name, const EmitterLook& look,
                                    EmitterStart start) {
-    engine::GameObject* object = engine::GameObject::Create(name);
+    // Set up inactive, so that an emitter told when to burst does not start on its own.
+    engine::GameObject* object = engine::GameObject::Create(name, false);
     object->transform().SetParent(&parent->transform(), false);
     auto* emitter = object->AddComponent<engine::ParticleSystem>();
     const float seconds = EmissionSeconds(start);
@@ -47,6 +48,7 @@ engine::ParticleSystem* AddEmitter(engine::GameObject* parent, const std::string
     if (look.stretch) {
         renderer->SetRenderMode(engine::ParticleRenderMode::Stretch);
     }
+    object->SetActive(true);
     return emitter;
 }
 
