@@ -1,7 +1,6 @@
 #include "game/effects/ControlDynamicObject.h"
 
 #include "engine/core/Time.h"
-#include "game/core/framework/KvUtil.h"
 #include "game/effects/EffectPoolManager.h"
 #include "game/effects/KvEnvironment.h"
 #include "game/effects/SoundManager.h"
@@ -42,7 +41,7 @@ bool ControlDynamicObject::IsExploding() const {
 
 void ControlDynamicObject::BeHit(const engine::Vector3& pointHit, GunType typeGun) {
     const EffectID burst = typeGun == GunType::ShotGun ? EffectID::ShotGunHitWall : EffectID::GunHitWall;
-    if (engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(KvUtil::GetPathEffByID(burst))) {
+    if (engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(effectPaths.Of(burst))) {
         effect->transform().SetPosition(pointHit);
     }
     --currentHeath;
@@ -81,7 +80,7 @@ void ControlDynamicObject::UpdateEnvironment() {
             break;
         case eState::BeDestroy:
             transform().SetLocalScale({kHiddenScale, kHiddenScale, kHiddenScale});
-            SoundManager::instance()->PlayAudio2D(KvUtil::GetPathEffByID(EffectID::Grenades_Explose));
+            SoundManager::instance()->PlayAudio2D(effectPaths.Of(EffectID::Grenades_Explose));
             currentState = eState::Destroy;
             break;
         case eState::Destroying:

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "game/config/tables/GunType.h"
 #include "game/effects/EffectType.h"
+#include "game/effects/SurfaceHitEffects.h"
 
 namespace holdout {
 
@@ -69,6 +70,8 @@ public:
 private:
     void UpdateEnvironment();
     bool IsExploding() const;
+
+    SurfaceEffectPaths effectPaths;
 };
 
 }  // namespace holdout
