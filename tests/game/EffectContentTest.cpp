@@ -24,6 +24,7 @@
 #include "game/config/tables/ConfigSkillSpAbEff.h"
 #include "game/config/tables/ConfigTutorial.h"
 #include "game/core/framework/KvUtil.h"
+#include "game/effects/ControlDynamicObject.h"
 #include "game/effects/ControlEffectObject.h"
 #include "game/effects/ControlEffectObject_my.h"
 #include "game/effects/DestroyThisTimed.h"
@@ -165,6 +166,14 @@ TEST_F(EffectBattleStartTest, ABattleStartedThroughTheLoadingScreenFindsEveryEff
     EXPECT_EQ(EffectPoolManager::instance(), effects);
     ASSERT_TRUE(sounds->bgAuSourceSound);
     EXPECT_EQ(sounds->bgAuSourceSound->clip()->name(), "s_InBattle_Train");
+
+    // A tank shot by a rifle and by a shotgun takes its hit effects from the preloaded ones.
+    auto* tank = engine::GameObject::Create("Tank")->AddComponent<ControlDynamicObject>();
+    tank->heath = 5;
+    tank->Init(eDynamicObject::Environment);
+    tank->BeHit({0, 1, -8}, GunType::Normal);
+    tank->BeHit({0, 1, -8}, GunType::ShotGun);
+    Frames(10);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
 }
 

@@ -296,8 +296,9 @@ struct Effect {
 
 // clang-format off
 const std::vector<Effect> kEffects = {
-    {1, "hit", "Effects/Hit/BulletHitWall_02", "Shotgun pellets on a wall, near", 0},
-    {2, "hit", "Effects/Hit/BulletHitWall_01", "Bullet on a wall, near", 0},
+    // Walls burst their resident effect; a destructible object takes the same one from the pool.
+    {1, "eff", "Effects/Hit/BulletHitWall_02", "Shotgun pellets on a wall, near", 3},
+    {2, "eff", "Effects/Hit/BulletHitWall_01", "Bullet on a wall, near", 3},
     {3, "eff", "Effects/Zombie/EF_ZombiePartDead", "A body part bursts", 10},
     {4, "eff", "Effects/Zombie/EF_BodyExplosion", "A zombie bursts apart", 4},
     {5, "hit", "Effects/Zombie/EF_BeShoot_0001", "Blood where a bullet hits a zombie", 0},
