@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/content/Scenes.h"
+#include "game/content/effects/EffectTemplates.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
@@ -14,6 +15,7 @@ namespace holdout {
 
 void InitGame() {
     content::RegisterUiTemplates();
+    content::RegisterEffectTemplates();
     content::RegisterScenes();
     engine::SceneManager::LoadScene(static_cast<int>(SceneID::Splash));
 }

@@ -7,11 +7,10 @@
 #include "game/content/BattleScene.h"
 #include "game/content/Interface.h"
 #include "game/content/Props.h"
-#include "game/content/player/PlayerContent.h"
 #include "game/content/effects/EffectManagers.h"
-#include "game/content/effects/EffectTemplates.h"
 #include "game/content/effects/ResidentEffects.h"
 #include "game/content/effects/ShootableSurfaces.h"
+#include "game/content/player/PlayerContent.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/framework/KvUtil.h"
@@ -165,7 +164,6 @@ void BuildBattlePlace(int sceneIndex) {
 void RegisterScenes() {
     KvUtil::NameLayers();
     RegisterPlayerTemplates();
-    RegisterEffectTemplates();
     engine::SceneManager::Register(static_cast<int>(SceneID::Splash), "Splash", BuildSplash);
     engine::SceneManager::Register(static_cast<int>(SceneID::Map), "Map", BuildMap);
     for (int index = static_cast<int>(SceneID::Hospital); index <= static_cast<int>(SceneID::City_Corner); ++index) {

@@ -15,7 +15,7 @@
 #include "engine/core/Random.h"
 #include "game/config/tables/SkillType.h"
 #include "game/core/framework/SingletonMono.h"
-#include "game/effects/EffectID.h"
+#include "game/config/tables/EffectID.h"
 #include "game/effects/EffectType.h"
 #include "game/enemies/ZombieModel.h"
 

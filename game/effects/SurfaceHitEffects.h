@@ -12,7 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Vector3.h"
 #include "game/config/tables/GunType.h"
-#include "game/effects/EffectID.h"
+#include "game/config/tables/EffectID.h"
 #include "game/effects/EffectType.h"
 #include "game/effects/EnvHitEff.h"
 #include "game/effects/ParticleEffects.h"

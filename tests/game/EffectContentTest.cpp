@@ -23,6 +23,7 @@
 #include "game/config/tables/ConfigEff.h"
 #include "game/config/tables/ConfigSkillSpAbEff.h"
 #include "game/config/tables/ConfigTutorial.h"
+#include "game/content/effects/EffectTemplates.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/effects/ControlDynamicObject.h"
 #include "game/effects/ControlEffectObject.h"
@@ -75,7 +76,13 @@ std::vector<std::string> StagePaths() {
     return paths;
 }
 
-class EffectContentTest : public HubStartTest {};
+class EffectContentTest : public HubStartTest {
+protected:
+    void SetUp() override {
+        content::RegisterEffectTemplates();
+        HubStartTest::SetUp();
+    }
+};
 
 TEST_F(EffectContentTest, EverySoundAndMusicRowHasAClipThatIsHeardAndTheMusicLoopsLong) {
     const std::vector<const EffConfig*> rows = RowsOf({"sound", "music"});
@@ -131,7 +138,13 @@ TEST_F(EffectContentTest, EveryPooledEffectHitEffectAndAbilityStageHasATemplateT
     }
 }
 
-class EffectBattleStartTest : public BattleTest {};
+class EffectBattleStartTest : public BattleTest {
+protected:
+    void SetUp() override {
+        content::RegisterEffectTemplates();
+        BattleTest::SetUp();
+    }
+};
 
 TEST_F(EffectBattleStartTest, ABattleStartedThroughTheLoadingScreenFindsEveryEffectAndSoundPreloadedAndWarnsOfNothing) {
     GoToMap();
