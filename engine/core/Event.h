@@ -1,10 +1,14 @@
 #pragma once
 // Multicast event: synchronous, in subscription order. Handlers carry an identity (owner and
 // method), so removing an absent one is harmless and "remove, then add" never registers twice.
-// A raise walks a snapshot, and a handler whose owner object was destroyed is dropped.
+// A raise walks the handlers as they were when it began: one removed during the raise still
+// hears it, one added does not. A handler whose owner object was destroyed is dropped.
+// Raising allocates nothing: removals during a raise only mark the handler, and it leaves the
+// list when the outermost raise ends.
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -31,7 +35,7 @@ public:
         if constexpr (std::is_base_of_v<Object, C>) {
             handler.ownerLife = owner->Life();
         }
-        handlers.push_back(std::move(handler));
+        handlers.push_back(std::make_unique<Handler>(std::move(handler)));
     }
     template <class C>
     void Remove(C* owner, void (C::*method)(Args...)) {
@@ -44,7 +48,7 @@ public:
         if (Contains(identity)) {
             return;
         }
-        handlers.push_back({identity, std::move(function), {}});
+        handlers.push_back(std::make_unique<Handler>(Handler{identity, std::move(function), {}}));
     }
     void Remove(const void* key) { RemoveIdentity(Identity{key, {}}); }
 
@@ -52,13 +56,20 @@ public:
         if (handlers.empty()) {
             return;
         }
-        // Like a delegate's invocation list: handlers removed during the raise still hear it.
-        std::vector<Handler> snapshot = handlers;
-        for (const Handler& handler : snapshot) {
+        const uint64_t raise = ++raiseCount;
+        // Handlers added from here on sit past `listed`; entries keep their place until the
+        // outermost raise ends.
+        const size_t listed = handlers.size();
+        RaiseDepth depth(*this);
+        for (size_t i = 0; i < listed; ++i) {
+            Handler& handler = *handlers[i];
+            if (handler.removedAt != kListed && handler.removedAt < raise) {
+                continue;  // removed before this raise began
+            }
             if (handler.ownerLife) {
-                std::shared_ptr<ObjectLife> life = handler.ownerLife->lock();
+                const std::shared_ptr<ObjectLife> life = handler.ownerLife->lock();
                 if (!life || !life->alive) {
-                    RemoveIdentity(handler.identity);
+                    Retire(handler);
                     continue;
                 }
             }
@@ -67,9 +78,20 @@ public:
     }
     void operator()(Args... args) { Raise(args...); }
 
-    void Clear() { handlers.clear(); }
-    size_t Count() const { return handlers.size(); }
-    bool empty() const { return handlers.empty(); }
+    void Clear() {
+        if (raiseDepth == 0) {
+            handlers.clear();
+            return;
+        }
+        for (const std::unique_ptr<Handler>& handler : handlers) {
+            Retire(*handler);
+        }
+    }
+    size_t Count() const {
+        return static_cast<size_t>(std::count_if(handlers.begin(), handlers.end(),
+                                                 [](const std::unique_ptr<Handler>& h) { return h->removedAt == kListed; }));
+    }
+    bool empty() const { return Count() == 0; }
 
 private:
     struct Identity {
@@ -77,10 +99,32 @@ private:
         std::array<unsigned char, 16> method{};
         bool operator==(const Identity&) const = default;
     };
+    // Not removed; otherwise the raise count at the handler's removal.
+    static constexpr uint64_t kListed = UINT64_MAX;
+
+    // Held by pointer, so a handler adding another during its own call is never moved.
     struct Handler {
         Identity identity;
         Function function;
         std::optional<std::weak_ptr<ObjectLife>> ownerLife;
+        uint64_t removedAt = kListed;
+    };
+
+    // Counts nested raises; the outermost one drops the handlers removed meanwhile.
+    class RaiseDepth {
+    public:
+        explicit RaiseDepth(Event& event) : event(event) { ++event.raiseDepth; }
+        ~RaiseDepth() {
+            if (--event.raiseDepth == 0 && event.retiredDuringRaise) {
+                std::erase_if(event.handlers, [](const std::unique_ptr<Handler>& h) { return h->removedAt != kListed; });
+                event.retiredDuringRaise = false;
+            }
+        }
+        RaiseDepth(const RaiseDepth&) = delete;
+        RaiseDepth& operator=(const RaiseDepth&) = delete;
+
+    private:
+        Event& event;
     };
 
     template <class C>
@@ -91,16 +135,35 @@ private:
         return identity;
     }
     bool Contains(const Identity& identity) const {
-        return std::any_of(handlers.begin(), handlers.end(), [&](const Handler& h) { return h.identity == identity; });
+        return std::any_of(handlers.begin(), handlers.end(), [&](const std::unique_ptr<Handler>& h) {
+            return h->removedAt == kListed && h->identity == identity;
+        });
     }
     void RemoveIdentity(const Identity& identity) {
-        auto it = std::find_if(handlers.begin(), handlers.end(), [&](const Handler& h) { return h.identity == identity; });
-        if (it != handlers.end()) {
+        auto it = std::find_if(handlers.begin(), handlers.end(), [&](const std::unique_ptr<Handler>& h) {
+            return h->removedAt == kListed && h->identity == identity;
+        });
+        if (it == handlers.end()) {
+            return;
+        }
+        if (raiseDepth == 0) {
             handlers.erase(it);
+        } else {
+            Retire(**it);
+        }
+    }
+    // During a raise: the handler keeps its place (and its function, which may be running).
+    void Retire(Handler& handler) {
+        if (handler.removedAt == kListed) {
+            handler.removedAt = raiseCount;
+            retiredDuringRaise = true;
         }
     }
 
-    std::vector<Handler> handlers;
+    std::vector<std::unique_ptr<Handler>> handlers;
+    uint64_t raiseCount = 0;
+    int raiseDepth = 0;
+    bool retiredDuringRaise = false;
 };
 
 }  // namespace engine

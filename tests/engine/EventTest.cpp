@@ -48,6 +48,72 @@ TEST(EventTest, AHandlerRemovingItselfDuringARaiseLetsTheOthersRunAndIsGoneAfter
     EXPECT_EQ(always.heard, (std::vector<int>{1, 2}));
 }
 
+// A raise walks the handlers as they were when it began, whatever its handlers change.
+TEST(EventTest, AHandlerRemovedByAnotherDuringARaiseStillHearsThatRaiseOnly) {
+    Event<int> event;
+    Listener removed;
+    int calls = 0;
+    int key = 0;
+    event.Add(&key, [&](int) {
+        ++calls;
+        event.Remove(&removed, &Listener::Hear);
+    });
+    event.Add(&removed, &Listener::Hear);
+    event.Raise(1);
+    EXPECT_EQ(event.Count(), 1u);
+    event.Raise(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(removed.heard, std::vector<int>{1});
+}
+
+TEST(EventTest, HandlersAddedDuringARaiseHearOnlyTheNextOne) {
+    Event<int> event;
+    std::vector<Listener> added(20);  // enough to make the list grow while its handler runs
+    std::vector<int> adderHeard;
+    int key = 0;
+    event.Add(&key, [&](int value) {
+        for (Listener& listener : added) {
+            event.Add(&listener, &Listener::Hear);
+        }
+        adderHeard.push_back(value);  // reads its own captures after the list grew
+    });
+    event.Raise(1);
+    EXPECT_EQ(event.Count(), 21u);
+    EXPECT_TRUE(added.front().heard.empty());
+    event.Raise(2);
+    EXPECT_EQ(adderHeard, (std::vector<int>{1, 2}));
+    EXPECT_EQ(added.back().heard, std::vector<int>{2});
+}
+
+TEST(EventTest, ARaiseFromAHandlerSkipsWhatWasRemovedBeforeItBegan) {
+    Event<int> event;
+    Listener removed;
+    int key = 0;
+    event.Add(&key, [&](int value) {
+        if (value == 1) {
+            event.Remove(&removed, &Listener::Hear);
+            event.Raise(2);
+        }
+    });
+    event.Add(&removed, &Listener::Hear);
+    event.Raise(1);
+    EXPECT_EQ(removed.heard, std::vector<int>{1});
+    EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(EventTest, ClearDuringARaiseLetsThatRaiseFinish) {
+    Event<int> event;
+    Listener later;
+    int key = 0;
+    event.Add(&key, [&](int) { event.Clear(); });
+    event.Add(&later, &Listener::Hear);
+    event.Raise(1);
+    EXPECT_EQ(later.heard, std::vector<int>{1});
+    EXPECT_EQ(event.Count(), 0u);
+    event.Raise(2);
+    EXPECT_EQ(later.heard, std::vector<int>{1});
+}
+
 struct ListeningBehaviour : Behaviour {
     int heard = 0;
     void Hear(int) { ++heard; }
