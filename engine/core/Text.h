@@ -8,8 +8,9 @@
 #include <variant>
 #include <vector>
 
-// Number, bool and Base64 texts in the invariant .NET forms that the save, the cloud data and
-// the labels are written in, so values read and written by the game match the original texts.
+// Number, bool and Base64 texts in the invariant forms that the save, the cloud data and the
+// labels are written in, so that a stored value reads back exactly and a text the game writes
+// is the same on every device, whatever its language settings.
 // Parsers throw FormatError for a text of the wrong form and OverflowError for a value out of
 // range; the Try forms return false instead and set the output to zero.
 namespace engine::text {

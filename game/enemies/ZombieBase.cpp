@@ -38,10 +38,8 @@ void ZombieBase::Init(int zombieid, float biasHealth) {
     beingSlow = false;
     animationSpeed = 1.0f;
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configZombie) {
-        config.Init();
-    }
-    zombieConfig = config.configZombie ? config.configZombie->GetZombieRecord(zombieid) : nullptr;
+    const ConfigZombie* zombies = config.Filled(config.configZombie);
+    zombieConfig = zombies ? zombies->GetZombieRecord(zombieid) : nullptr;
     totalHP = ScaledHitPoints(zombieConfig ? zombieConfig->totalHP : 0, biasHealth);
     curTotalHP = totalHP;
     initialized = true;

@@ -31,6 +31,11 @@ void HookReset() {
     });
 }
 
+// Copied again on every Init, after the key table's turn, so the installation's settings
+// are read afresh.
+[[maybe_unused]] const bool kCopiedAfterLoad = ConfigManager::AddLoadStep(
+    "configTapjoyKey", "TapjoyKey.LoadParam", &TapjoyKey::LoadParam, ConfigManager::LoadStepRun::EveryInit);
+
 }  // namespace
 
 void TapjoyKey::LoadParam() {

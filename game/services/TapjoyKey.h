@@ -22,7 +22,8 @@ public:
     static inline std::string APP_ID_IOS;
     static inline std::string SECRET_ID_IOS;
 
-    // Copies the four values; the registry calls it right after loading the key table.
+    // Copies the four values; registered as the key table's load step, so the registry calls
+    // it right after its turn at the key table on every Init.
     // Throws when a value needs the key table and the table is missing or was not indexed.
     static void LoadParam();
 };

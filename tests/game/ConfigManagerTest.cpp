@@ -33,8 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The 41 tables of the original order, then the shop, the three parameter tables and the two
-// gift route tables.
+// The 41 tables of the game's own load order, then the shop, the three parameter tables and
+// the two gift route tables.
 constexpr size_t kLoadedTables = 47;
 
 class ConfigManagerTest : public enginetest::EngineTest {
@@ -132,6 +132,17 @@ TEST_F(ConfigManagerTest, SlotsWithoutShippedRowsStayEmpty) {
     EXPECT_EQ(registry.configOBRandomScene, nullptr);
 }
 
+TEST_F(ConfigManagerTest, FilledLoadsTheTablesWhenItsSlotIsEmpty) {
+    ConfigManager& registry = ConfigManager::instance();
+    const ConfigGiftRoute* routes = registry.Filled(registry.configGiftRoute);
+    ASSERT_NE(routes, nullptr);
+    EXPECT_TRUE(routes->isLoaded());
+    EXPECT_EQ(registry.loadReports().size(), kLoadedTables);
+    EXPECT_EQ(registry.Filled(registry.configGiftRoute), routes);
+    EXPECT_EQ(registry.Filled(registry.configWave), nullptr);
+    EXPECT_EQ(registry.loadReports().size(), kLoadedTables);
+}
+
 TEST_F(ConfigManagerTest, TheGiftRouteTablesLoadWithTheOthers) {
     ConfigManager& registry = ConfigManager::instance();
     registry.Init();
@@ -162,6 +173,24 @@ TEST_F(ConfigManagerTest, TheParameterTablesLoadAndTheSpeedsAreCopiedOnce) {
     VelocityParam::FAST = -1.0f;
     registry.Init();
     EXPECT_EQ(VelocityParam::FAST, -1.0f) << "copied right after the table loaded, not on every Init";
+}
+
+TEST_F(ConfigManagerTest, ALoadStepRunsRightAfterItsTableOnlyOnTheInitThatFilledIt) {
+    static int runs = 0;
+    static bool onlyItsTableWasFilled = false;
+    runs = 0;
+    [[maybe_unused]] static const bool registered = ConfigManager::AddLoadStep(
+        "configTapjoyKey", "ConfigManagerTest step",
+        [] {
+            const ConfigManager& registry = ConfigManager::instance();
+            ++runs;
+            onlyItsTableWasFilled = registry.configTapjoyKey && !registry.configAchievement;
+        },
+        ConfigManager::LoadStepRun::WhenFilled);
+    ConfigManager::instance().Init();
+    ConfigManager::instance().Init();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(onlyItsTableWasFilled);
 }
 
 TEST_F(ConfigManagerTest, ASecondInitChangesNoTable) {

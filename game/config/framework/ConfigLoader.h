@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
+#include "game/config/framework/IConfigDataTable.h"
 
 namespace holdout {
 
@@ -23,20 +23,12 @@ public:
             return std::nullopt;
         }
         slot = std::make_unique<Table>();
-        Table& table = *slot;
-        try {
-            table.BeginLoadAppend();
-            for (const std::string_view path : dataPaths) {
-                table.LoadFromAssetPath(path);
-            }
-            table.EndLoadAppend();
-        } catch (const std::exception& error) {
-            std::string text = error.what();
-            engine::Log::Error("Load Config " + table.GetName() + " Error = " + text);
-            return text;
-        }
-        return std::nullopt;
+        return LoadInto(*slot, dataPaths);
     }
+
+    // Reads the resources, in order, into one table as one load.
+    static std::optional<std::string> LoadInto(IConfigDataTable& table,
+                                               std::initializer_list<std::string_view> dataPaths);
 };
 
 }  // namespace holdout

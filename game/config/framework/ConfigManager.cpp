@@ -1,11 +1,10 @@
 #include "game/config/framework/ConfigManager.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "game/config/framework/ConfigLoader.h"
-#include "game/player/controller/VelocityParam.h"
-#include "game/services/TapjoyKey.h"
 #include "game/config/tables/ConfigAchievement.h"
 #include "game/config/tables/ConfigBattle.h"
 #include "game/config/tables/ConfigBossOnMapByLevel.h"
@@ -61,12 +60,24 @@ namespace holdout {
 
 namespace {
 
-// Copies made right after a table loads: a failure is logged and the loading goes on.
-void RunGuarded(std::string_view name, void (*step)()) {
+struct LoadStep {
+    std::string slotName;
+    std::string name;
+    void (*step)();
+    ConfigManager::LoadStepRun run;
+};
+
+// Facts of the program, not of one run: they outlive engine resets.
+std::vector<LoadStep>& LoadSteps() {
+    static std::vector<LoadStep> steps;
+    return steps;
+}
+
+void RunGuarded(const LoadStep& step) {
     try {
-        step();
+        step.step();
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string(name) + " Error = " + error.what());
+        engine::Log::Error(step.name + " Error = " + error.what());
     }
 }
 
@@ -75,14 +86,31 @@ void RunGuarded(std::string_view name, void (*step)()) {
 ConfigManager::ConfigManager() = default;
 ConfigManager::~ConfigManager() = default;
 
-template <class Table>
-bool ConfigManager::Load(std::unique_ptr<Table>& slot, std::string_view slotName, std::string_view path) {
-    if (slot) {
-        return false;
-    }
-    std::optional<std::string> error = ConfigLoader::LoadDataConfig(slot, {path});
-    reports.push_back(LoadReport{std::string(slotName), slot.get(), std::move(error)});
+bool ConfigManager::AddLoadStep(std::string_view slotName, std::string name, void (*step)(), LoadStepRun run) {
+    LoadSteps().push_back(LoadStep{std::string(slotName), std::move(name), step, run});
     return true;
+}
+
+template <class Table>
+void ConfigManager::Load(std::unique_ptr<Table>& slot, std::string_view slotName, std::string_view path) {
+    IConfigDataTable* filled = nullptr;
+    if (!slot) {
+        slot = std::make_unique<Table>();
+        filled = slot.get();
+    }
+    FinishLoad(filled, slotName, path);
+}
+
+void ConfigManager::FinishLoad(IConfigDataTable* filled, std::string_view slotName, std::string_view path) {
+    if (filled) {
+        std::optional<std::string> error = ConfigLoader::LoadInto(*filled, {path});
+        reports.push_back(LoadReport{std::string(slotName), filled, std::move(error)});
+    }
+    for (const LoadStep& step : LoadSteps()) {
+        if (step.slotName == slotName && (filled || step.run == LoadStepRun::EveryInit)) {
+            RunGuarded(step);
+        }
+    }
 }
 
 void ConfigManager::Init() {
@@ -102,7 +130,6 @@ void ConfigManager::Init() {
     Load(configSkillSpAb, "configSkillSpAb", "Config/ConfigSkillSpAb");
     Load(configSkillSpAbEff, "configSkillSpAbEff", "Config/ConfigSkillSpAbEff");
     Load(configTapjoyKey, "configTapjoyKey", "Config/TapjoyKey");
-    RunGuarded("TapjoyKey.LoadParam", &TapjoyKey::LoadParam);
     Load(configAchievement, "configAchievement", "Config/ConfigAchievement");
     Load(configQuest, "configQuest", "Config/Quest/ConfigQuest");
     Load(configQuestType, "configQuestType", "Config/Quest/ConfigQuestType");
@@ -130,11 +157,10 @@ void ConfigManager::Init() {
     Load(configPromoPack, "configPromoPack", "Config/PromoPack/ConfigPromoPacks");
     Load(configPromoPackItem, "configPromoPackItem", "Config/PromoPack/ConfigPromoPacksItems");
 
-    // Tables the shop, the zombies and the gift routes read that the original order left out.
+    // Read by the shop, the zombies and the gift routes; loaded after the forty-one above so
+    // that those keep the game's own load order.
     Load(configPayment, "configPayment", "Config/Shop/ConfigPayment");
-    if (Load(configVelocity, "configVelocity", "Config/Zombie/ConfigVelocity")) {
-        RunGuarded("VelocityParam.LoadParam", &VelocityParam::LoadParam);
-    }
+    Load(configVelocity, "configVelocity", "Config/Zombie/ConfigVelocity");
     Load(configZombieBuff, "configZombieBuff", "Config/Zombie/ConfigZombieBuff");
     Load(configZombieBoss1, "configZombieBoss1", "Config/Zombie/ConfigZombieBoss1");
     Load(configGiftRoute, "configGiftRoute", "Config/Map/ConfigGiftRoute");

@@ -1,8 +1,8 @@
 #pragma once
 // The one owner of every configuration table. Each table has a slot that stays empty until
-// Init fills it; users of a table call Init when they find its slot empty, and Init fills
-// only empty slots, so it is safe to call any number of times. Tables are never reloaded,
-// replaced or freed during a run.
+// Init fills it; users of a table reach it through Filled, which calls Init when the slot is
+// empty, and Init fills only empty slots, so it is safe to call any number of times. Tables
+// are never reloaded, replaced or freed during a run.
 
 #include <memory>
 #include <optional>
@@ -71,11 +71,28 @@ public:
     ~ConfigManager();
 
     // Logs "Init Config" and fills the empty slots in a fixed order: the battle table reads
-    // the position tables while it loads, and the service keys are copied right after the key
-    // table. A table that fails to load logs its error and stays in its slot unindexed.
+    // the position tables while it loads, and the load steps run right after their tables.
+    // A table that fails to load logs its error and stays in its slot unindexed.
     void Init();
     // Tables live until the process ends.
     void UnLoad() {}
+
+    // The table in `slot` (one of the slots below), after Init when the slot was empty. Null
+    // only for the slots Init never fills.
+    template <class Table>
+    Table* Filled(std::unique_ptr<Table>& slot) {
+        if (!slot) {
+            Init();
+        }
+        return slot.get();
+    }
+
+    // A step that copies values out of a table, run right after Init's turn at that table's
+    // slot: on every Init, or only on the Init that filled the slot. A step that throws is
+    // logged as "<name> Error = <what>" and the loading goes on. The owners of the copied
+    // values register their steps from their own sources at startup; the result is true.
+    enum class LoadStepRun { EveryInit, WhenFilled };
+    static bool AddLoadStep(std::string_view slotName, std::string name, void (*step)(), LoadStepRun run);
 
     // What Init did for each slot it filled, in load order.
     struct LoadReport {
@@ -147,9 +164,12 @@ private:
     friend class Singleton<ConfigManager>;
     ConfigManager();
 
-    // Loads an empty slot from one resource; false when the slot was already filled.
+    // Loads an empty slot from one resource, then runs the slot's load steps.
     template <class Table>
-    bool Load(std::unique_ptr<Table>& slot, std::string_view slotName, std::string_view path);
+    void Load(std::unique_ptr<Table>& slot, std::string_view slotName, std::string_view path);
+    // The part of Load that is the same for every table; `filled` is null when the slot
+    // already held its table.
+    void FinishLoad(IConfigDataTable* filled, std::string_view slotName, std::string_view path);
 
     std::vector<LoadReport> reports;
 };

@@ -45,8 +45,39 @@ struct KeyHash {
 [[noreturn]] void ThrowIndexNotFound(std::string_view prefix, std::string_view indexName);
 }  // namespace configindex
 
+// What every table does whatever its record type: its name, its resource, whether it is
+// loaded, and loading several texts as one. Only reading the records of a text depends on
+// the record type.
+class ConfigDataTableBase : public IConfigDataTable {
+public:
+    const std::string& name() const { return tableName; }
+    bool isLoaded() const override { return loaded; }
+    const std::string& GetName() const override { return tableName; }
+
+    void LoadFromAssetPath(std::string_view path) override;
+    void LoadFromAsset(const engine::TextAsset* asset) override;
+    void LoadFromString(std::string_view content) override;
+    void BeginLoadAppend() override { appendLoading = true; }
+    void EndLoadAppend() override;
+
+protected:
+    explicit ConfigDataTableBase(std::string tableName) : tableName(std::move(tableName)) {}
+
+    // Called once after each complete load.
+    virtual void OnDataLoaded() {}
+    // Reads every record of a text and adds them after the table's records; a text that
+    // does not read adds none.
+    virtual void AppendRecords(std::string_view content) = 0;
+    void MarkNotLoaded() { loaded = false; }
+
+private:
+    std::string tableName;
+    bool loaded = false;
+    bool appendLoading = false;
+};
+
 template <class R>
-class GConfigDataTable : public IConfigDataTable {
+class GConfigDataTable : public ConfigDataTableBase {
 public:
     using Record = R;
     using RecordList = std::vector<std::unique_ptr<R>>;
@@ -83,73 +114,17 @@ public:
     template <class K>
     class IndexField;
 
-    explicit GConfigDataTable(std::string tableName) : tableName(std::move(tableName)) {}
+    explicit GConfigDataTable(std::string tableName) : ConfigDataTableBase(std::move(tableName)) {}
 
-    const std::string& name() const { return tableName; }
     const RecordList& records() const { return recordList; }
-    bool isLoaded() const override { return loaded; }
     int count() const override { return static_cast<int>(recordList.size()); }
     bool isEmpty() const { return recordList.empty(); }
     Iterator begin() const { return Iterator(recordList.begin()); }
     Iterator end() const { return Iterator(recordList.end()); }
 
-    const std::string& GetName() const override { return tableName; }
-
-    void LoadFromAssetPath(std::string_view path) override {
-        if (path.empty()) {
-            throw std::invalid_argument("Asset path is null or empty");
-        }
-        const std::shared_ptr<engine::TextAsset> asset = engine::Resources::Load<engine::TextAsset>(path);
-        // A table reads its text once: the resource cache need not keep it.
-        engine::Resources::Unload(path);
-        LoadFromAsset(asset.get());
-    }
-
-    void LoadFromAsset(const engine::TextAsset* asset) override {
-        if (!asset) {
-            throw std::invalid_argument("Asset data is invalid");
-        }
-        LoadFromString(asset->text);
-    }
-
-    void LoadFromString(std::string_view content) override {
-        if (content.empty()) {
-            throw std::invalid_argument("Content is null or empty");
-        }
-        if (!appendLoading && loaded) {
-            Clear();
-        }
-        RecordList read = configtext::ReadRecords<R>(content);
-        recordList.reserve(recordList.size() + read.size());
-        for (std::unique_ptr<R>& record : read) {
-            recordList.push_back(std::move(record));
-        }
-        if (!appendLoading) {
-            loaded = true;
-            OnDataLoaded();
-        }
-    }
-
-    void BeginLoadAppend() override { appendLoading = true; }
-
-    void EndLoadAppend() override {
-        if (!appendLoading) {
-            return;
-        }
-        loaded = true;
-        OnDataLoaded();
-        appendLoading = false;
-    }
-
     // Indices stay as they are. The records they still point to are kept alive until the
     // table goes, so a stale index never reaches freed memory.
-    void Clear() override {
-        for (std::unique_ptr<R>& record : recordList) {
-            retired.push_back(std::move(record));
-        }
-        recordList.clear();
-        loaded = false;
-    }
+    void Clear() override;
 
     // Builds the index `fieldName` over the field of that name, replacing any earlier one.
     // A table without records gets no index (an earlier one keeps its content).
@@ -193,8 +168,7 @@ public:
     bool IsFieldIndexed(std::string_view fieldName) const { return indices.find(fieldName) != indices.end(); }
 
 protected:
-    // Called once after each complete load.
-    virtual void OnDataLoaded() {}
+    void AppendRecords(std::string_view content) override;
 
     RecordList& editableRecords() { return recordList; }
 
@@ -242,11 +216,8 @@ private:
         return it->second.get();
     }
 
-    std::string tableName;
     RecordList recordList;
     RecordList retired;
-    bool loaded = false;
-    bool appendLoading = false;
     std::map<std::string, std::unique_ptr<IndexBase>, std::less<>> indices;
 
 public:
@@ -265,5 +236,25 @@ public:
         std::unordered_map<K, std::vector<R*>, configindex::KeyHash, std::equal_to<>> entries;
     };
 };
+
+// Defined outside the class, so that a table's `extern template` keeps every user of the
+// table from compiling its reader: only the table's own source instantiates it.
+template <class R>
+void GConfigDataTable<R>::Clear() {
+    for (std::unique_ptr<R>& record : recordList) {
+        retired.push_back(std::move(record));
+    }
+    recordList.clear();
+    MarkNotLoaded();
+}
+
+template <class R>
+void GConfigDataTable<R>::AppendRecords(std::string_view content) {
+    RecordList read = configtext::ReadRecords<R>(content);
+    recordList.reserve(recordList.size() + read.size());
+    for (std::unique_ptr<R>& record : read) {
+        recordList.push_back(std::move(record));
+    }
+}
 
 }  // namespace holdout

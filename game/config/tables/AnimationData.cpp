@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<AnimationDataRecord>;
+
 void AnimationData::OnDataLoaded() {
     RebuildIndexField<int32_t>("id");
     RebuildIndexField<std::string>("name");

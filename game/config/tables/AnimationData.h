@@ -32,6 +32,9 @@ struct AnimationDataRecord {
     }
 };
 
+// The table reader is compiled once, in AnimationData.cpp, not in every user.
+extern template class GConfigDataTable<AnimationDataRecord>;
+
 class AnimationData : public GConfigDataTable<AnimationDataRecord> {
 public:
     AnimationData() : GConfigDataTable("AnimationData") {}

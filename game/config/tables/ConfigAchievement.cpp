@@ -7,6 +7,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<AchievementRecord>;
+
 int32_t AchievementRecord::counter() const {
     if (loop == 0) {
         return _counter;

@@ -50,6 +50,9 @@ struct AchievementRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigAchievement.cpp, not in every user.
+extern template class GConfigDataTable<AchievementRecord>;
+
 class ConfigAchievement : public GConfigDataTable<AchievementRecord> {
 public:
     ConfigAchievement() : GConfigDataTable("ConfigAchievement") {}

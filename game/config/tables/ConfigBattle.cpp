@@ -15,6 +15,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<BattleConfig>;
+
 namespace {
 
 constexpr uint16_t regularBias = 1;

@@ -75,6 +75,9 @@ struct BattleConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigBattle.cpp, not in every user.
+extern template class GConfigDataTable<BattleConfig>;
+
 // Rows with a non-negative id are the battles of the map, numbered from 1; rows with a negative
 // id are templates. A battle id past the listed ones is an endless battle: a copy of a random
 // template, richer and tougher the further it lies past the last listed battle. Random choices

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<BossOnMapByLevelConfig>;
+
 void ConfigBossOnMapByLevel::OnDataLoaded() { RebuildIndexField<uint8_t>("level"); }
 
 const BossOnMapByLevelConfig* ConfigBossOnMapByLevel::GetConfigByLevel(uint8_t level) const {

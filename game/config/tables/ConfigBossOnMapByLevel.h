@@ -24,6 +24,9 @@ struct BossOnMapByLevelConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigBossOnMapByLevel.cpp, not in every user.
+extern template class GConfigDataTable<BossOnMapByLevelConfig>;
+
 class ConfigBossOnMapByLevel : public GConfigDataTable<BossOnMapByLevelConfig> {
 public:
     ConfigBossOnMapByLevel() : GConfigDataTable("ConfigMapIconByXP") {}

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigComboRecord>;
+
 void ConfigCombo::OnDataLoaded() {
     RebuildIndexField<uint8_t>("ID");
     for (ConfigComboRecord& row : *this) {

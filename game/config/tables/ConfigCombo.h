@@ -33,6 +33,9 @@ struct ConfigComboRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigCombo.cpp, not in every user.
+extern template class GConfigDataTable<ConfigComboRecord>;
+
 class ConfigCombo : public GConfigDataTable<ConfigComboRecord> {
 public:
     ConfigCombo() : GConfigDataTable("ConfigCombo") {}

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<DailyBonusConfig>;
+
 void ConfigDailyBonus::OnDataLoaded() { RebuildIndexField<uint8_t>("day"); }
 
 DailyBonusConfig* ConfigDailyBonus::GetConfigByDay(uint8_t day) const {

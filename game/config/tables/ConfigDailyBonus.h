@@ -26,6 +26,9 @@ struct DailyBonusConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigDailyBonus.cpp, not in every user.
+extern template class GConfigDataTable<DailyBonusConfig>;
+
 class ConfigDailyBonus : public GConfigDataTable<DailyBonusConfig> {
 public:
     ConfigDailyBonus() : GConfigDataTable("ConfigDailyBonus") {}

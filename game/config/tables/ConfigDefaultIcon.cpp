@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<DefaultIconConfig>;
+
 void ConfigDefaultIcon::OnDataLoaded() { RebuildIndexField<uint8_t>("id"); }
 
 }  // namespace holdout

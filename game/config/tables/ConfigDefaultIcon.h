@@ -26,6 +26,9 @@ struct DefaultIconConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigDefaultIcon.cpp, not in every user.
+extern template class GConfigDataTable<DefaultIconConfig>;
+
 class ConfigDefaultIcon : public GConfigDataTable<DefaultIconConfig> {
 public:
     ConfigDefaultIcon() : GConfigDataTable("ConfigDefaultIcon") {}

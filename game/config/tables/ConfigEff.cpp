@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<EffConfig>;
+
 void ConfigEff::OnDataLoaded() { RebuildIndexField<uint16_t>("id"); }
 
 std::string ConfigEff::GetPathByName(int32_t id) const {

@@ -28,6 +28,9 @@ struct EffConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigEff.cpp, not in every user.
+extern template class GConfigDataTable<EffConfig>;
+
 class ConfigEff : public GConfigDataTable<EffConfig> {
 public:
     ConfigEff() : GConfigDataTable("ConfigEff") {}

@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigEnvironmentPositionRecord>;
+
 void ConfigEnvironmentPosition::OnDataLoaded() {
     RebuildIndexField<uint16_t>("ID");
     temp.clear();

@@ -43,6 +43,9 @@ struct ConfigEnvironmentPositionRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigEnvironmentPosition.cpp, not in every user.
+extern template class GConfigDataTable<ConfigEnvironmentPositionRecord>;
+
 // Positions are handed out per scene in rounds: none repeats before all were used, and the
 // rounds carry on from one battle to the next.
 class ConfigEnvironmentPosition : public GConfigDataTable<ConfigEnvironmentPositionRecord> {

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<EquipmentItem>;
+
 void ConfigEquipment::OnDataLoaded() { RebuildIndexField<uint16_t>("EquipmentId"); }
 
 const EquipmentItem* ConfigEquipment::GetEquipmentItem(uint16_t equipId) const {

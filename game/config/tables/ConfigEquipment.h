@@ -28,6 +28,9 @@ struct EquipmentItem {
     }
 };
 
+// The table reader is compiled once, in ConfigEquipment.cpp, not in every user.
+extern template class GConfigDataTable<EquipmentItem>;
+
 class ConfigEquipment : public GConfigDataTable<EquipmentItem> {
 public:
     ConfigEquipment() : GConfigDataTable("ConfigEquipment") {}

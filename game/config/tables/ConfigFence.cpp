@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<FenceConfig>;
+
 void ConfigFence::OnDataLoaded() { RebuildIndexField<int32_t>("idFence"); }
 
 const FenceConfig* ConfigFence::GetFenceBygId(int32_t idFence) const {

@@ -22,6 +22,9 @@ struct FenceConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigFence.cpp, not in every user.
+extern template class GConfigDataTable<FenceConfig>;
+
 // Declared for completeness: the registry has no slot for it and nothing reads it.
 class ConfigFence : public GConfigDataTable<FenceConfig> {
 public:

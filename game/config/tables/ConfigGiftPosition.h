@@ -31,6 +31,9 @@ struct ConfigGiftPositionRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigGiftPosition.cpp, not in every user.
+extern template class GConfigDataTable<ConfigGiftPositionRecord>;
+
 class ConfigGiftPosition : public GConfigDataTable<ConfigGiftPositionRecord> {
 public:
     ConfigGiftPosition() : GConfigDataTable("ConfigGiftPosition") {}

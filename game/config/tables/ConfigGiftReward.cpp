@@ -6,6 +6,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigGiftRewardRecord>;
+
 namespace {
 
 constexpr float kFullChancePercent = 100.0f;

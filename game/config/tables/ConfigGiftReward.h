@@ -72,6 +72,9 @@ struct ConfigGiftRewardRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigGiftReward.cpp, not in every user.
+extern template class GConfigDataTable<ConfigGiftRewardRecord>;
+
 class ConfigGiftReward : public GConfigDataTable<ConfigGiftRewardRecord> {
 public:
     ConfigGiftReward() : GConfigDataTable("ConfigGiftReward") {}

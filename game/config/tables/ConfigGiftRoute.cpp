@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigGiftRouteRecord>;
+
 std::optional<std::map<int32_t, const ConfigGiftRouteRecord*>> ConfigGiftRoute::GetDicRecord() const {
     if (isEmpty()) {
         return std::nullopt;

@@ -30,6 +30,9 @@ struct ConfigGiftRouteRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigGiftRoute.cpp, not in every user.
+extern template class GConfigDataTable<ConfigGiftRouteRecord>;
+
 class ConfigGiftRoute : public GConfigDataTable<ConfigGiftRouteRecord> {
 public:
     ConfigGiftRoute() : GConfigDataTable("ConfigGiftRoute") {}

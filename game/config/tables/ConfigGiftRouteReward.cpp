@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigGiftRouteRewardRecord>;
+
 namespace {
 constexpr int kRollLimit = 100;
 }

@@ -32,6 +32,9 @@ struct ConfigGiftRouteRewardRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigGiftRouteReward.cpp, not in every user.
+extern template class GConfigDataTable<ConfigGiftRouteRewardRecord>;
+
 class ConfigGiftRouteReward : public GConfigDataTable<ConfigGiftRouteRewardRecord> {
 public:
     ConfigGiftRouteReward() : GConfigDataTable("ConfigGiftRouteReward") {}

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<IconOnMapUIConfig>;
+
 void ConfigIconOnMapUI::OnDataLoaded() { RebuildIndexField<uint8_t>("iconID"); }
 
 const IconOnMapUIConfig* ConfigIconOnMapUI::GetConfigByID(uint8_t iconID) const {

@@ -27,6 +27,9 @@ struct IconOnMapUIConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigIconOnMapUI.cpp, not in every user.
+extern template class GConfigDataTable<IconOnMapUIConfig>;
+
 class ConfigIconOnMapUI : public GConfigDataTable<IconOnMapUIConfig> {
 public:
     ConfigIconOnMapUI() : GConfigDataTable("ConfigPointOnMap") {}

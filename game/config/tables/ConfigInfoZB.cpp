@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<InfoZBConfig>;
+
 void ConfigInfoZB::OnDataLoaded() {
     for (InfoZBConfig& row : *this) {
         row.keyFind = std::to_string(row.TypeZombie) + std::to_string(row.HaveHat) + std::to_string(row.HaveShield);

@@ -31,6 +31,9 @@ struct InfoZBConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigInfoZB.cpp, not in every user.
+extern template class GConfigDataTable<InfoZBConfig>;
+
 // Looks are found by keyFind: the digits of TypeZombie, HaveHat and HaveShield joined.
 class ConfigInfoZB : public GConfigDataTable<InfoZBConfig> {
 public:

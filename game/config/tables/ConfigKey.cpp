@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<KeyParam>;
+
 void ConfigKey::OnDataLoaded() { RebuildIndexField<uint8_t>("paramId"); }
 
 std::string ConfigKey::GetValue(uint8_t paramId) const {

@@ -28,6 +28,9 @@ struct KeyParam {
     }
 };
 
+// The table reader is compiled once, in ConfigKey.cpp, not in every user.
+extern template class GConfigDataTable<KeyParam>;
+
 class ConfigKey : public GConfigDataTable<KeyParam> {
 public:
     ConfigKey() : GConfigDataTable("ConfigKey") {}

@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<LevelUpConfig>;
+
 void ConfigLevelUp::OnDataLoaded() {
     loopRow = looprows::TakeLoopRow(editableRecords(), &LevelUpConfig::level);
     dicConfigLoop.clear();

@@ -34,6 +34,9 @@ struct LevelUpConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigLevelUp.cpp, not in every user.
+extern template class GConfigDataTable<LevelUpConfig>;
+
 // Levels past the last listed one are derived from that row and the loop row: gameMoney grows by
 // the loop row's gameMoney per level, the other rewards stay. A derived row is made once per level.
 class ConfigLevelUp : public GConfigDataTable<LevelUpConfig> {

@@ -6,6 +6,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigLoadingTipRecord>;
+
 void ConfigLoadingTip::OnDataLoaded() {
     RebuildIndexField<uint8_t>("ID");
     shown.clear();

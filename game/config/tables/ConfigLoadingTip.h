@@ -23,6 +23,9 @@ struct ConfigLoadingTipRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigLoadingTip.cpp, not in every user.
+extern template class GConfigDataTable<ConfigLoadingTipRecord>;
+
 // Every tip is shown once, in file order, before tips are drawn by weight.
 class ConfigLoadingTip : public GConfigDataTable<ConfigLoadingTipRecord> {
 public:

@@ -6,6 +6,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigLuckyMissionGiftRecord>;
+
 ConfigLuckyMissionGiftRecord::ConfigLuckyMissionGiftRecord(const ConfigLuckyMissionGiftRecord& other)
     : ID(other.ID),
       Type(other.Type),

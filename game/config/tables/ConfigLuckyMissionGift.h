@@ -47,6 +47,9 @@ struct ConfigLuckyMissionGiftRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigLuckyMissionGift.cpp, not in every user.
+extern template class GConfigDataTable<ConfigLuckyMissionGiftRecord>;
+
 class ConfigLuckyMissionGift : public GConfigDataTable<ConfigLuckyMissionGiftRecord> {
 public:
     static constexpr size_t maxGiftsDrawn = 4;

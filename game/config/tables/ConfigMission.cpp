@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigMissionRecord>;
+
 void ConfigMission::OnDataLoaded() {
     RebuildIndexField<uint16_t>("ID");
     RebuildIndexField<int32_t>("Mission");

@@ -39,6 +39,9 @@ struct ConfigMissionRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigMission.cpp, not in every user.
+extern template class GConfigDataTable<ConfigMissionRecord>;
+
 // The rows of one mission stand in ascending wave order, so its last row names its wave count.
 class ConfigMission : public GConfigDataTable<ConfigMissionRecord> {
 public:

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigMoneyHeadShotRecord>;
+
 uint8_t ConfigMoneyHeadShot::GetGoldAtCombo(int32_t rank) const {
     for (auto row = records().rbegin(); row != records().rend(); ++row) {
         if ((*row)->fromRank <= rank) {

@@ -25,6 +25,9 @@ struct ConfigMoneyHeadShotRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigMoneyHeadShot.cpp, not in every user.
+extern template class GConfigDataTable<ConfigMoneyHeadShotRecord>;
+
 class ConfigMoneyHeadShot : public GConfigDataTable<ConfigMoneyHeadShotRecord> {
 public:
     ConfigMoneyHeadShot() : GConfigDataTable("ConfigMoneyHeadShot") {}

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<OBRandomSceneConfig>;
+
 void ConfigOBRandomScene::OnDataLoaded() { RebuildIndexField<int32_t>("tt"); }
 
 std::string ConfigOBRandomScene::GetRandomName() {

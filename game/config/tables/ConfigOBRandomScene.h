@@ -25,6 +25,9 @@ struct OBRandomSceneConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigOBRandomScene.cpp, not in every user.
+extern template class GConfigDataTable<OBRandomSceneConfig>;
+
 // Draws with a generator of its own, made with the table.
 class ConfigOBRandomScene : public GConfigDataTable<OBRandomSceneConfig> {
 public:

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<Param>;
+
 void ConfigParam::OnDataLoaded() { RebuildIndexField<int32_t>("paramId"); }
 
 float ConfigParam::GetValue(int32_t paramId) const {

@@ -27,6 +27,9 @@ struct Param {
     }
 };
 
+// The table reader is compiled once, in ConfigParam.cpp, not in every user.
+extern template class GConfigDataTable<Param>;
+
 class ConfigParam : public GConfigDataTable<Param> {
 public:
     ConfigParam() : GConfigDataTable("ConfigParam") {}

@@ -60,6 +60,9 @@ struct PaymentConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigPayment.cpp, not in every user.
+extern template class GConfigDataTable<PaymentConfig>;
+
 class ConfigPayment : public GConfigDataTable<PaymentConfig> {
 public:
     ConfigPayment() : GConfigDataTable("ConfigPayment") {}

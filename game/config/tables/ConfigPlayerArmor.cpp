@@ -10,6 +10,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigPlayerArmorRecord>;
+
 const ConfigUpgradeArmorRecord* ConfigPlayerArmorRecord::GetConfig(int32_t curentlevel) const {
     const std::unique_ptr<ConfigUpgradeArmor>& upgrades = ConfigManager::instance().configUpgradeArmor;
     return upgrades ? upgrades->GetConfig(curentlevel) : nullptr;

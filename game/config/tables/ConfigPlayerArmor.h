@@ -53,6 +53,9 @@ private:
     const ConfigUpgradeArmorRecord* GetConfig(int32_t curentlevel) const;
 };
 
+// The table reader is compiled once, in ConfigPlayerArmor.cpp, not in every user.
+extern template class GConfigDataTable<ConfigPlayerArmorRecord>;
+
 // Indexed by ID.
 class ConfigPlayerArmor : public GConfigDataTable<ConfigPlayerArmorRecord> {
 public:

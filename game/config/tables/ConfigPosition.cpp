@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<PositionConfig>;
+
 void ConfigPosition::OnDataLoaded() { RebuildIndexField<uint8_t>("idPosition"); }
 
 const PositionConfig* ConfigPosition::GetConfigByID(uint8_t idPosition) const {

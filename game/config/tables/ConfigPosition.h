@@ -30,6 +30,9 @@ struct PositionConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigPosition.cpp, not in every user.
+extern template class GConfigDataTable<PositionConfig>;
+
 class ConfigPosition : public GConfigDataTable<PositionConfig> {
 public:
     ConfigPosition() : GConfigDataTable("ConfigPosition") {}

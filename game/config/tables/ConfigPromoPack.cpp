@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<PromoPackRecord>;
+
 void ConfigPromoPack::OnDataLoaded() { RebuildIndexField<uint8_t>("index"); }
 
 PromoPackRecord* ConfigPromoPack::GetConfigByIndex(uint8_t index) const {

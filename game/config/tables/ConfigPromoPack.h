@@ -28,6 +28,9 @@ struct PromoPackRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigPromoPack.cpp, not in every user.
+extern template class GConfigDataTable<PromoPackRecord>;
+
 class ConfigPromoPack : public GConfigDataTable<PromoPackRecord> {
 public:
     ConfigPromoPack() : GConfigDataTable("ConfigPromoPack") {}

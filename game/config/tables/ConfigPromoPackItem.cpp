@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<PromoPackItemRecord>;
+
 void ConfigPromoPackItem::OnDataLoaded() { RebuildIndexField<uint8_t>("index"); }
 
 PromoPackItemRecord* ConfigPromoPackItem::GetConfigByIndex(uint8_t index) const {

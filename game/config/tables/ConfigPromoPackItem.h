@@ -35,6 +35,9 @@ struct PromoPackItemRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigPromoPackItem.cpp, not in every user.
+extern template class GConfigDataTable<PromoPackItemRecord>;
+
 class ConfigPromoPackItem : public GConfigDataTable<PromoPackItemRecord> {
 public:
     ConfigPromoPackItem() : GConfigDataTable("ConfigPromoPack") {}

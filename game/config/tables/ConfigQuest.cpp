@@ -7,6 +7,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<QuestRecord>;
+
 int32_t QuestRecord::CounterAfterRounds(int32_t rounds) const {
     if (loop == 0) {
         return _counter;

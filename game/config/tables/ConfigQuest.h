@@ -51,6 +51,9 @@ struct QuestRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigQuest.cpp, not in every user.
+extern template class GConfigDataTable<QuestRecord>;
+
 class ConfigQuest : public GConfigDataTable<QuestRecord> {
 public:
     ConfigQuest() : GConfigDataTable("ConfigQuest") {}

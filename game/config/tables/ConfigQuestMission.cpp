@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<QuestMissionRecord>;
+
 void ConfigQuestMission::OnDataLoaded() {
     loopRow = looprows::TakeLoopRow(editableRecords(), &QuestMissionRecord::missionId);
     dicConfigLoop.clear();

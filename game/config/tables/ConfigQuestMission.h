@@ -26,6 +26,9 @@ struct QuestMissionRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigQuestMission.cpp, not in every user.
+extern template class GConfigDataTable<QuestMissionRecord>;
+
 // Levels past the last listed one are derived from that row and the loop row: numberOfSkull
 // (kept modulo 256) and totalReward grow by the loop row's values per level. A derived row is
 // made once per level.

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<QuestTypeRecord>;
+
 void ConfigQuestType::OnDataLoaded() { RebuildIndexField<uint8_t>("questType"); }
 
 const QuestTypeRecord* ConfigQuestType::GetQuest(uint8_t questType) const {

@@ -26,6 +26,9 @@ struct QuestTypeRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigQuestType.cpp, not in every user.
+extern template class GConfigDataTable<QuestTypeRecord>;
+
 class ConfigQuestType : public GConfigDataTable<QuestTypeRecord> {
 public:
     ConfigQuestType() : GConfigDataTable("ConfigQuestType") {}

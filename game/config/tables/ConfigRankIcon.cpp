@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<RankIconConfig>;
+
 void ConfigRankIcon::OnDataLoaded() { RebuildIndexField<uint8_t>("ID"); }
 
 const RankIconConfig* ConfigRankIcon::GetConfigByLevel(uint8_t id) const {

@@ -38,6 +38,9 @@ struct RankIconConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigRankIcon.cpp, not in every user.
+extern template class GConfigDataTable<RankIconConfig>;
+
 // Ranks are numbered from 1; a rank past the last listed one shows the badge of the last.
 class ConfigRankIcon : public GConfigDataTable<RankIconConfig> {
 public:

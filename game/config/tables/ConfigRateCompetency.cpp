@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<RateCompetency>;
+
 void ConfigRateCompetency::OnDataLoaded() { RebuildIndexField<int32_t>("modeId"); }
 
 RateCompetency* ConfigRateCompetency::GetRateCompetency(int32_t modeId) const {

@@ -30,6 +30,9 @@ struct RateCompetency {
     }
 };
 
+// The table reader is compiled once, in ConfigRateCompetency.cpp, not in every user.
+extern template class GConfigDataTable<RateCompetency>;
+
 class ConfigRateCompetency : public GConfigDataTable<RateCompetency> {
 public:
     ConfigRateCompetency() : GConfigDataTable("ConfigRateCompetency") {}

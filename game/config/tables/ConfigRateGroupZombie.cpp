@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<RateGroupZombie>;
+
 void ConfigRateGroupZombie::OnDataLoaded() { RebuildIndexField<int32_t>("modeId"); }
 
 RateGroupZombie* ConfigRateGroupZombie::GetRateGroupZombie(int32_t modeId) const {

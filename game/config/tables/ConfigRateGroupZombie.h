@@ -28,6 +28,9 @@ struct RateGroupZombie {
     }
 };
 
+// The table reader is compiled once, in ConfigRateGroupZombie.cpp, not in every user.
+extern template class GConfigDataTable<RateGroupZombie>;
+
 class ConfigRateGroupZombie : public GConfigDataTable<RateGroupZombie> {
 public:
     ConfigRateGroupZombie() : GConfigDataTable("ConfigRateGroupZombie") {}

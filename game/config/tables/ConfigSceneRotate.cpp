@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigSceneRotateRecord>;
+
 void ConfigSceneRotate::OnDataLoaded() { RebuildIndexField<uint16_t>("IDScene"); }
 
 const ConfigSceneRotateRecord* ConfigSceneRotate::GetConfigSceneRotateRecordByIDScene(uint16_t IDScene) const {

@@ -29,6 +29,9 @@ struct ConfigSceneRotateRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigSceneRotate.cpp, not in every user.
+extern template class GConfigDataTable<ConfigSceneRotateRecord>;
+
 // The player uses the row of the current scene in place of its built-in view limits.
 class ConfigSceneRotate : public GConfigDataTable<ConfigSceneRotateRecord> {
 public:

@@ -5,6 +5,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<SkillSpAbConfig>;
+
 namespace {
 
 template <class T>

@@ -49,6 +49,9 @@ struct SkillSpAbConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigSkillSpAb.cpp, not in every user.
+extern template class GConfigDataTable<SkillSpAbConfig>;
+
 // Indexed by skillId. The abilities do not read single rows: their strength is the sum of a
 // branch's rows (SumBranch), whatever the player has reached, so the rows are authored as
 // the total strength of each ability.

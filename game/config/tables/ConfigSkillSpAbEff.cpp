@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<SkillSpAbEffConfig>;
+
 void ConfigSkillSpAbEff::OnDataLoaded() { RebuildIndexField<uint8_t>("Type"); }
 
 const SkillSpAbEffConfig* ConfigSkillSpAbEff::GetSkillSpAbEff(uint8_t type) const {

@@ -37,6 +37,9 @@ struct SkillSpAbEffConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigSkillSpAbEff.cpp, not in every user.
+extern template class GConfigDataTable<SkillSpAbEffConfig>;
+
 // Indexed by Type.
 class ConfigSkillSpAbEff : public GConfigDataTable<SkillSpAbEffConfig> {
 public:

@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<StepDistance>;
+
 void ConfigStepDistance::OnDataLoaded() { RebuildIndexField<int32_t>("id"); }
 
 const StepDistance* ConfigStepDistance::GetStepDistance(int32_t id) const {

@@ -32,6 +32,9 @@ struct StepDistance {
     }
 };
 
+// The table reader is compiled once, in ConfigStepDistance.cpp, not in every user.
+extern template class GConfigDataTable<StepDistance>;
+
 // Indexed by id. No slot of the registry holds this table and nothing loads it: its rows are
 // not shipped.
 class ConfigStepDistance : public GConfigDataTable<StepDistance> {

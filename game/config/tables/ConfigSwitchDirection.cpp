@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<SwitchDirectionConfig>;
+
 std::optional<float> SwitchDirectionConfig::SwitchTarget(float currentDegrees) const {
     if (currentDegrees > M) {
         return L;

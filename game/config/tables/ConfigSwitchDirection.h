@@ -32,6 +32,9 @@ struct SwitchDirectionConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigSwitchDirection.cpp, not in every user.
+extern template class GConfigDataTable<SwitchDirectionConfig>;
+
 // A scene without a row shows no direction switch button.
 class ConfigSwitchDirection : public GConfigDataTable<SwitchDirectionConfig> {
 public:

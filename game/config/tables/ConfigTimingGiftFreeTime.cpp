@@ -5,6 +5,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigTGFreeTimeData>;
+
 void ConfigTimingGiftFreeTime::OnDataLoaded() { RebuildIndexField<int32_t>("id"); }
 
 std::vector<ConfigTGFreeTimeData*> ConfigTimingGiftFreeTime::GetAllConfig() const {

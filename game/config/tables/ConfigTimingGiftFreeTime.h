@@ -23,6 +23,9 @@ struct ConfigTGFreeTimeData {
     }
 };
 
+// The table reader is compiled once, in ConfigTimingGiftFreeTime.cpp, not in every user.
+extern template class GConfigDataTable<ConfigTGFreeTimeData>;
+
 class ConfigTimingGiftFreeTime : public GConfigDataTable<ConfigTGFreeTimeData> {
 public:
     ConfigTimingGiftFreeTime() : GConfigDataTable("ConfigTimingGiftFreeTime") {}

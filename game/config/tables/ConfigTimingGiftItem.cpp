@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigTGItemData>;
+
 void ConfigTimingGiftItem::OnDataLoaded() { RebuildIndexField<uint8_t>("idItem"); }
 
 std::vector<ConfigTGItemData*> ConfigTimingGiftItem::GetAllConfig() const {

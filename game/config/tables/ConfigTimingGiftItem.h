@@ -35,6 +35,9 @@ struct ConfigTGItemData {
     }
 };
 
+// The table reader is compiled once, in ConfigTimingGiftItem.cpp, not in every user.
+extern template class GConfigDataTable<ConfigTGItemData>;
+
 class ConfigTimingGiftItem : public GConfigDataTable<ConfigTGItemData> {
 public:
     ConfigTimingGiftItem() : GConfigDataTable("ConfigTimingGiftItem") {}

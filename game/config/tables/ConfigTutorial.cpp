@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<TutorialConfig>;
+
 void ConfigTutorial::OnDataLoaded() {
     RebuildIndexField<uint8_t>("idControl");
     RebuildIndexField<uint8_t>("step");

@@ -46,6 +46,9 @@ struct TutorialConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigTutorial.cpp, not in every user.
+extern template class GConfigDataTable<TutorialConfig>;
+
 // Indexed by idControl and by step. The row count sets the tutorial's end: a player whose
 // step has reached GetEndTuto has finished it (and only then may a first play save).
 class ConfigTutorial : public GConfigDataTable<TutorialConfig> {

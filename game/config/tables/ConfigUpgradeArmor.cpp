@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ConfigUpgradeArmorRecord>;
+
 namespace {
 
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();

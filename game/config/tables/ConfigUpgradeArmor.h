@@ -36,6 +36,9 @@ struct ConfigUpgradeArmorRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigUpgradeArmor.cpp, not in every user.
+extern template class GConfigDataTable<ConfigUpgradeArmorRecord>;
+
 // Armour levels have no upper limit. Loading takes the first row of level 0 out of the rows as
 // the loop row and indexes level; a level that is not listed is derived from the row keyed by
 // the number of rows, plus the loop row's valueArmor and price per level beyond it, computed

@@ -10,6 +10,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<UpgradeWeaponRecord>;
+
 namespace {
 
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();

@@ -134,6 +134,9 @@ struct UpgradeWeaponRecord {
 
 struct UpgradeWeaponLoopInfiRecord;
 
+// The table reader is compiled once, in ConfigUpgradeWeapon.cpp, not in every user.
+extern template class GConfigDataTable<UpgradeWeaponRecord>;
+
 // Upgrade levels have no upper limit: a level that is not listed is derived from the weapon's
 // highest listed level and its extension row (the ConfigUpgradeWeaponLoopInfi table of the
 // registry). Rows are gathered per weapon and derived rows computed on first use, then kept

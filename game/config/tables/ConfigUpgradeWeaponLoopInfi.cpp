@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<UpgradeWeaponLoopInfiRecord>;
+
 void ConfigUpgradeWeaponLoopInfi::OnDataLoaded() { RebuildIndexField<uint8_t>("idItem"); }
 
 const UpgradeWeaponLoopInfiRecord* ConfigUpgradeWeaponLoopInfi::GetConfigByID(uint8_t idItem) const {

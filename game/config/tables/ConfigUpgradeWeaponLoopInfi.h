@@ -36,6 +36,9 @@ struct UpgradeWeaponLoopInfiRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigUpgradeWeaponLoopInfi.cpp, not in every user.
+extern template class GConfigDataTable<UpgradeWeaponLoopInfiRecord>;
+
 // Indexed by idItem.
 class ConfigUpgradeWeaponLoopInfi : public GConfigDataTable<UpgradeWeaponLoopInfiRecord> {
 public:

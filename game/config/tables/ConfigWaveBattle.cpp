@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<WaveBattle>;
+
 void ConfigWaveBattle::OnDataLoaded() { RebuildIndexField<int32_t>("level"); }
 
 const std::vector<WaveBattle*>* ConfigWaveBattle::GetWaveBattle(int32_t level) const {

@@ -25,6 +25,9 @@ struct WaveBattle {
     }
 };
 
+// The table reader is compiled once, in ConfigWaveBattle.cpp, not in every user.
+extern template class GConfigDataTable<WaveBattle>;
+
 // Declared for completeness: no resource ships its rows and nothing reads it.
 class ConfigWaveBattle : public GConfigDataTable<WaveBattle> {
 public:

@@ -7,6 +7,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ItemConfig>;
+
 void ConfigWeapon::OnDataLoaded() {
     RebuildIndexField<int32_t>("idItem");
     RebuildIndexField<std::string>("picName");

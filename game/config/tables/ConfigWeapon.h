@@ -48,6 +48,9 @@ struct ItemConfig {
     }
 };
 
+// The table reader is compiled once, in ConfigWeapon.cpp, not in every user.
+extern template class GConfigDataTable<ItemConfig>;
+
 // Indexed by idItem and by picName.
 class ConfigWeapon : public GConfigDataTable<ItemConfig> {
 public:

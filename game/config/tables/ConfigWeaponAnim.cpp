@@ -4,6 +4,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<GunConfigRecord>;
+
 namespace {
 
 void FillPoses(GunConfigRecord& row) {

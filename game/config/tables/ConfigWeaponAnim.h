@@ -131,6 +131,9 @@ struct GunConfigRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigWeaponAnim.cpp, not in every user.
+extern template class GConfigDataTable<GunConfigRecord>;
+
 // Indexed by id. Loading fills every row's poses from its columns.
 class ConfigWeaponAnim : public GConfigDataTable<GunConfigRecord> {
 public:

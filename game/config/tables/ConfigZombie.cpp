@@ -5,6 +5,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ZombieRecord>;
+
 namespace {
 // "x;y;z" with decimals; fewer than three parts leave the scale at zero. A part that is not a
 // number is logged for its row alone and also leaves the scale at zero.

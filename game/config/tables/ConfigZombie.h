@@ -61,6 +61,9 @@ struct ZombieRecord {
     }
 };
 
+// The table reader is compiled once, in ConfigZombie.cpp, not in every user.
+extern template class GConfigDataTable<ZombieRecord>;
+
 class ConfigZombie : public GConfigDataTable<ZombieRecord> {
 public:
     ConfigZombie() : GConfigDataTable("ConfigZombie") {}

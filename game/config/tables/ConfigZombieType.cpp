@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ZombieType>;
+
 void ConfigZombieType::OnDataLoaded() { RebuildIndexField<int32_t>("zombieType"); }
 
 const ZombieType* ConfigZombieType::GetZombieType(int32_t zombieType) const {

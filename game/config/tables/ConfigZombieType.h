@@ -42,6 +42,9 @@ struct ZombieType {
     }
 };
 
+// The table reader is compiled once, in ConfigZombieType.cpp, not in every user.
+extern template class GConfigDataTable<ZombieType>;
+
 // Declared for completeness: no resource ships its rows and nothing reads it.
 class ConfigZombieType : public GConfigDataTable<ZombieType> {
 public:

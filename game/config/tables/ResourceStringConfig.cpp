@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<ResourceStringConfig>;
+
 const std::string* ResourceStringConfig::InLanguage(Country_Use_Lang lang) const {
     switch (lang) {
         case Country_Use_Lang::DE: return &German;

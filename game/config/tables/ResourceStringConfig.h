@@ -62,4 +62,7 @@ struct ResourceStringConfig {
     }
 };
 
+// The table reader is compiled once, in ResourceStringConfig.cpp, not in every user.
+extern template class GConfigDataTable<ResourceStringConfig>;
+
 }  // namespace holdout

@@ -30,6 +30,9 @@ struct StateDataRecord {
     }
 };
 
+// The table reader is compiled once, in StateData.cpp, not in every user.
+extern template class GConfigDataTable<StateDataRecord>;
+
 class StateData : public GConfigDataTable<StateDataRecord> {
 public:
     StateData() : GConfigDataTable("StateData") {}

@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<TransitionDataRecord>;
+
 void TransitionData::OnDataLoaded() {
     RebuildIndexField<int32_t>("id");
 }

@@ -34,6 +34,9 @@ struct TransitionDataRecord {
     }
 };
 
+// The table reader is compiled once, in TransitionData.cpp, not in every user.
+extern template class GConfigDataTable<TransitionDataRecord>;
+
 class TransitionData : public GConfigDataTable<TransitionDataRecord> {
 public:
     TransitionData() : GConfigDataTable("TransitionData") {}

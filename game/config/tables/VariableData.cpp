@@ -2,6 +2,8 @@
 
 namespace holdout {
 
+template class GConfigDataTable<VariableDataRecord>;
+
 void VariableData::OnDataLoaded() {
     RebuildIndexField<std::string>("name");
 }

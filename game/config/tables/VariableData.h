@@ -26,6 +26,9 @@ struct VariableDataRecord {
     }
 };
 
+// The table reader is compiled once, in VariableData.cpp, not in every user.
+extern template class GConfigDataTable<VariableDataRecord>;
+
 class VariableData : public GConfigDataTable<VariableDataRecord> {
 public:
     VariableData() : GConfigDataTable("VariableData") {}

@@ -83,21 +83,18 @@ void Gameplay::InitZombieWaves() {
         return;
     }
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configMission || !config.configZombie) {
-        config.Init();
-    }
-    const ConfigMission::RecordRefs* rows =
-        config.configMission ? config.configMission->GetConfigByMission(missionID) : nullptr;
+    const ConfigMission* missions = config.Filled(config.configMission);
+    const ConfigMission::RecordRefs* rows = missions ? missions->GetConfigByMission(missionID) : nullptr;
     if (!rows) {
         AbandonBattle("mission " + std::to_string(missionID) + " has no rows");
         return;
     }
-    const ConfigZombie* zombies = config.configZombie.get();
+    const ConfigZombie* zombies = config.Filled(config.configZombie);
     if (IsBossBattle() && !(zombies && zombies->GetZombieRecord(currBattle->bossID))) {
         AbandonBattle("boss " + std::to_string(currBattle->bossID) + " has no zombie record");
         return;
     }
-    numberWaveBattle = config.configMission->GetNumberWaveByMission(missionID);
+    numberWaveBattle = missions->GetNumberWaveByMission(missionID);
     listConfigMissionRecord.clear();
     for (const ConfigMissionRecord* row : *rows) {
         const ZombieRecord* zombie = zombies ? zombies->GetZombieRecord(row->IDZombie) : nullptr;

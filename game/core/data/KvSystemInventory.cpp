@@ -38,10 +38,7 @@ bool IsPermanent(BoostItems kind) { return kind == BoostItems::NoLimitBullet || 
 
 ConfigUpgradeWeapon* UpgradeTable() {
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configUpgradeItem) {
-        config.Init();
-    }
-    return config.configUpgradeItem.get();
+    return config.Filled(config.configUpgradeItem);
 }
 
 const UpgradeWeaponRecord* LevelRow(int itemID, int level) {
@@ -70,11 +67,9 @@ const UpgradeWeaponRecord* KvSystem::GetCurEquipedGun(int slot) {
         return nullptr;
     }
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configItem) {
-        config.Init();
-    }
+    const ConfigWeapon* weapons = config.Filled(config.configItem);
     const int32_t* level = userData.inventory.Find(*itemID);
-    if (!config.configItem || !config.configItem->GetConfigByID(*itemID) || !level) {
+    if (!weapons || !weapons->GetConfigByID(*itemID) || !level) {
         return nullptr;
     }
     return LevelRow(*itemID, *level);
@@ -207,13 +202,11 @@ void KvSystem::UnlockItemGun(int itemID) {
 
 void KvSystem::AutoUnlockInventory() {
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configItem) {
-        config.Init();
-    }
-    if (!config.configItem) {
+    const ConfigWeapon* weapons = config.Filled(config.configItem);
+    if (!weapons) {
         return;
     }
-    for (const ItemConfig& weapon : *config.configItem) {
+    for (const ItemConfig& weapon : *weapons) {
         if (weapon.levelUnlock > userData.level || userData.unlockinventory.ContainsKey(weapon.idItem)) {
             continue;
         }

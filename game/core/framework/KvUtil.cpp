@@ -112,11 +112,8 @@ const std::unordered_map<std::string_view, CountryEntry>& CountryTable() {
 
 std::string KvUtil::GetString(int idString) {
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configResourceString) {
-        config.Init();
-    }
-    const ResourceStringConfig* row =
-        config.configResourceString ? config.configResourceString->GetConfigByID(idString) : nullptr;
+    const ConfigResourceString* texts = config.Filled(config.configResourceString);
+    const ResourceStringConfig* row = texts ? texts->GetConfigByID(idString) : nullptr;
     if (!row) {
         return "E:" + std::to_string(idString);
     }
@@ -127,10 +124,8 @@ std::string KvUtil::GetString(int idString) {
 
 std::string KvUtil::GetString(const std::string& english) {
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configLocalizeStatic) {
-        config.Init();
-    }
-    return config.configLocalizeStatic ? config.configLocalizeStatic->GetCurLocalizeText(english) : english;
+    const ConfigLocalizeStatic* texts = config.Filled(config.configLocalizeStatic);
+    return texts ? texts->GetCurLocalizeText(english) : english;
 }
 
 std::string KvUtil::GetNameAchievement(uint16_t idName, int achievementId, uint8_t skull) {

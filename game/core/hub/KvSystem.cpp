@@ -123,9 +123,7 @@ void KvSystem::Start() {
     KvSystem::instance()->SwitchState(GameState::GAME_STATE_CHECK_REQUIREMENT);
     // The first point where the configuration tables are loaded, unless a loading screen was first.
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configQuestMission) {
-        config.Init();
-    }
+    config.Filled(config.configQuestMission);
     AutoDetectCountry::instance()->StartGetCountryCode();
     ServerConfigManager::instance();
     StartRoutine(DownloadText({}), "DownloadText");
@@ -405,10 +403,7 @@ void KvSystem::Init() {
 
 int KvSystem::TutorialEndStep() const {
     ConfigManager& registry = ConfigManager::instance();
-    if (!registry.configTutorial) {
-        registry.Init();
-    }
-    return registry.configTutorial->GetEndTuto();
+    return registry.Filled(registry.configTutorial)->GetEndTuto();
 }
 
 engine::RoutineHandle KvSystem::StartRoutine_Temp(engine::Routine routine) { return StartRoutine(std::move(routine)); }

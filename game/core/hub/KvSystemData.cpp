@@ -65,9 +65,7 @@ void KvSystem::InitDataPlayerDefault() {
     userData.curIndexMission = 0;
 
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configSkillSpAb) {
-        config.Init();
-    }
+    config.Filled(config.configSkillSpAb);
     userData.armor.Clear();
     userData.inventory.Clear();
     userData.unlockinventory.Clear();

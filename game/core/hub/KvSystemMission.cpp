@@ -50,10 +50,8 @@ const BattleConfig* KvSystem::GetConfigByID(int battleInfoID) {
     auto cached = dicBattleConfig.find(battleInfoID);
     if (cached == dicBattleConfig.end()) {
         ConfigManager& config = ConfigManager::instance();
-        if (!config.configBattle) {
-            config.Init();
-        }
-        const BattleConfig* battle = config.configBattle ? config.configBattle->GetConfigByID(battleInfoID) : nullptr;
+        ConfigBattle* battles = config.Filled(config.configBattle);
+        const BattleConfig* battle = battles ? battles->GetConfigByID(battleInfoID) : nullptr;
         cached = dicBattleConfig.emplace(battleInfoID, battle).first;
     }
     return cached->second;
@@ -63,10 +61,8 @@ MisssionInfo KvSystem::GetCurMissionSelect() { return MisssionInfo::ForBattle(cu
 
 bool KvSystem::IsBossMission(const MisssionInfo& mission) const {
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configBattle) {
-        config.Init();
-    }
-    const BattleConfig* battle = config.configBattle ? config.configBattle->GetConfigByID(mission.battleInfoID) : nullptr;
+    ConfigBattle* battles = config.Filled(config.configBattle);
+    const BattleConfig* battle = battles ? battles->GetConfigByID(mission.battleInfoID) : nullptr;
     return battle && (battle->type == "B" || battle->bossID != 0);
 }
 
@@ -78,10 +74,7 @@ void KvSystem::SetCurMis(int value) { engine::PlayerPrefs::SetInt(kCurMisKey, va
 // found (easy, then medium, then hard) makes the tutorial play the current mission.
 int KvSystem::GetIDBattleTutorial() {
     ConfigManager& config = ConfigManager::instance();
-    if (!config.configIconOnMapUI) {
-        config.Init();
-    }
-    const ConfigIconOnMapUI* icons = config.configIconOnMapUI.get();
+    const ConfigIconOnMapUI* icons = config.Filled(config.configIconOnMapUI);
     for (const char* kind : {"E", "M", "H"}) {
         for (const auto& [key, mission] : userData.dicMission) {
             const IconOnMapUIConfig* icon = icons ? icons->GetConfigByID(mission.iconID) : nullptr;

@@ -22,6 +22,10 @@ void HookReset() {
     });
 }
 
+// Copied once, on the Init that fills the speed table.
+[[maybe_unused]] const bool kCopiedAfterLoad = ConfigManager::AddLoadStep(
+    "configVelocity", "VelocityParam.LoadParam", &VelocityParam::LoadParam, ConfigManager::LoadStepRun::WhenFilled);
+
 }  // namespace
 
 void VelocityParam::LoadParam() {

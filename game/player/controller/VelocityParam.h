@@ -37,8 +37,9 @@ public:
     static inline float RATE_DIFFICULT_NORMAL = 0.0f;
     static inline float RATE_DIFFICULT_SLOW = 0.0f;
 
-    // Reads the twelve values from the registry's speed table; the registry calls it once,
-    // right after loading that table. Throws when the table is missing or was not indexed.
+    // Reads the twelve values from the registry's speed table; registered as the table's
+    // load step, so the registry calls it once, right after loading that table. Throws when
+    // the table is missing or was not indexed.
     static void LoadParam();
 };
 

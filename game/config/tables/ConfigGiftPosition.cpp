@@ -1,0 +1,7 @@
+#include "game/config/tables/ConfigGiftPosition.h"
+
+namespace holdout {
+
+template class GConfigDataTable<ConfigGiftPositionRecord>;
+
+}  // namespace holdout
