@@ -19,8 +19,12 @@
 #include "game/core/hub/SceneManager.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/progression/cloud/FastLogin.h"
+#include "game/progression/cloud/HttpClient.h"
 #include "game/progression/cloud/KvClient.h"
 #include "game/progression/quests/QuestManager.h"
+#include "game/services/AppsFlyerManager.h"
+#include "game/services/PushNotification.h"
+#include "game/services/StartBattleNotification.h"
 #include "game/services/TrackingManager.h"
 #include "game/ui/map/ControlMap2D.h"
 
@@ -56,6 +60,10 @@ void BuildHub() {
     auto* tracking = Child(object, "TrackingManager")->AddComponent<TrackingManager>();
     auto* client = Child(object, "KvClient")->AddComponent<KvClient>();
     auto* quests = Child(object, "QuestManager")->AddComponent<QuestManager>();
+    Child(object, "HttpClient")->AddComponent<HttpClient>();
+    Child(object, "StartBattleNotification")->AddComponent<StartBattleNotification>();
+    Child(object, "AppsFlyerManager")->AddComponent<AppsFlyerManager>();
+    Child(object, "PushNotification")->AddComponent<PushNotification>();
     auto* hub = object->AddComponent<KvSystem>();
     hub->isLoadData = true;
     hub->trackingManager = tracking;
@@ -77,6 +85,7 @@ void BuildSplash() {
     PlaceUi("Prefab/UI/LoadingManager");
     PlaceUi("Prefab/UI/GuiManager");
     PlaceUi("Prefab/UI/KvMessageBox");
+    PlaceUi("Prefab/UI/Notice");
     GameObject::Create("FastLogin")->AddComponent<FastLogin>();
     BuildEffectManagers();
     BuildHub();

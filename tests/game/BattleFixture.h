@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "game/core/battle/Gameplay.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -69,6 +70,7 @@ protected:
         engine::DontDestroyOnLoad(holder);
         achievements = holder->AddComponent<KvAchievementManager>();
         hub->achievementManager = achievements;
+        analytics = &engine::Platform::Use<engine::RecordingAnalytics>();
     }
     void TearDown() override {
         KvTutorialManager::isSlowMotion = false;
@@ -207,6 +209,7 @@ protected:
 
     Gameplay* gameplay = nullptr;
     KvAchievementManager* achievements = nullptr;
+    engine::RecordingAnalytics* analytics = nullptr;
 };
 
 }  // namespace holdout::testing

@@ -155,7 +155,9 @@ TEST_F(BattleFlowTest, AThreeWaveMissionReleasesEachWaveByKindWithinItsLimitsAnd
     EXPECT_TRUE(hub->IsWin());
     EXPECT_EQ(InScene(), 0);
     EXPECT_EQ(achievements->counted, (std::vector<KvAchievementManager::Count>{{AchievementType::FinishMission, 1}}));
-    EXPECT_EQ(hub->trackingManager->records.back(), "mission end 0");
+    ASSERT_FALSE(analytics->events.empty());
+    EXPECT_EQ(analytics->events.back().first, "EndMission");
+    EXPECT_EQ(analytics->events.back().second["Result"], "WON");
     EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0u);
 }
 
@@ -491,12 +493,19 @@ TEST_F(BattleFlowTest, RewardsOfOneKindAndValueMergeIntoTheFirstRecord) {
 }
 
 TEST_F(BattleFlowTest, StartingTheBattleSetsItsFireDamageEnvironmentAndCounters) {
+    // A per-battle head-shot quest part done and a battles quest not begun.
+    hub->userData.questMissionData.Set(901, QuestData::createQuestData(901, QuestType::HeadshotPerBattle, 5, 3, 0, -1,
+                                                                       0, false, 0));
+    hub->userData.questMissionData.Set(902, QuestData::createQuestData(902, QuestType::TakeBattle, 3, 0, 0, -1, 0,
+                                                                       false, 0));
     PrepareBattle(kThreeWaveBattle);
     EXPECT_EQ(hub->userData.countBattleInit, 3);
-    EXPECT_EQ(hub->questManager->battlesReset, 1);
-    EXPECT_EQ(hub->questManager->oneTimeOffersProcessed, 1);
-    EXPECT_EQ(hub->questManager->counted.back(), (QuestManager::Count{QuestType::TakeBattle, -1, 1}));
-    EXPECT_EQ(hub->trackingManager->records.back(), "mission start 1");
+    EXPECT_EQ(hub->userData.questMissionData.at(901).currCounter, 0) << "the per-battle count starts again";
+    EXPECT_EQ(hub->userData.questMissionData.at(901).oneTimeOffer, 1);
+    EXPECT_EQ(hub->userData.questMissionData.at(902).currCounter, 1);
+    ASSERT_FALSE(analytics->events.empty());
+    EXPECT_EQ(analytics->events.back().first, "StartMission");
+    EXPECT_EQ(analytics->events.back().second["BattleID"], "1");
     EXPECT_EQ(KvEnvironment::instance()->placed.size(), 1u);
     EXPECT_EQ(gameplay->totalReward->size(), 0u);
 }

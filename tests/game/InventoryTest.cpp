@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,8 +75,12 @@ protected:
         for (const auto& [name, event] : all) {
             event->Add(this, [this, name = std::string(name)] { raised.push_back(name); });
         }
-        hub->trackingManager->records.clear();
-        hub->questManager->counted.clear();
+        hub->trackingManager->ammoPurchases.clear();
+        // Ammunition quests for the first two weapons.
+        for (const int weapon : {11, 12}) {
+            hub->userData.questMissionData.Set(
+                900 + weapon, QuestData::createQuestData(900 + weapon, QuestType::AmmoGun, 5, 0, 0, weapon, 0, false, 0));
+        }
     }
 
     Events Raised(const std::function<void()>& action) {
@@ -185,16 +190,16 @@ TEST_F(InventoryTest, AMagazineIsBoughtInTheCurrencyOfTheWeaponsLevelRow) {
     EXPECT_EQ(Raised([&] { hub->BuySomeBullet(12); }), (Events{"PaymoneyChange", "AmmoChange"}));
     EXPECT_EQ(data().payMoney, 0);
     EXPECT_EQ(hub->GetCurBulletGun(12), 8);
-    EXPECT_EQ(hub->trackingManager->records, (std::vector<std::string>{"ammo 11 0", "ammo 12 0"}));
-    EXPECT_EQ(hub->questManager->counted,
-              (std::vector<QuestManager::Count>{{QuestType::AmmoGun, 11, 1}, {QuestType::AmmoGun, 12, 1}}));
+    EXPECT_EQ(hub->trackingManager->ammoPurchases, (std::map<int, int>{{11, 1}, {12, 1}}));
+    EXPECT_EQ(hub->userData.questMissionData.at(911).currCounter, 1);
+    EXPECT_EQ(hub->userData.questMissionData.at(912).currCounter, 1);
 
     // Short of money: the notice, and nothing else.
     EXPECT_FALSE(hub->CheckCanBuySomeBullet(12));
     EXPECT_EQ(Raised([&] { hub->BuySomeBullet(12); }), Events{});
     EXPECT_TRUE(GuiManager::instance()->IsShowing(GuiManager::noticeControllerName));
     EXPECT_EQ(hub->GetCurBulletGun(12), 8);
-    EXPECT_EQ(hub->trackingManager->records.size(), 2u);
+    EXPECT_EQ(hub->trackingManager->ammoPurchases, (std::map<int, int>{{11, 1}, {12, 1}}));
 }
 
 TEST_F(InventoryTest, AnUnownedWeaponsAmmunitionIsPricedAtLevelOne) {

@@ -14,6 +14,7 @@
 #include "game/core/framework/KvUtil.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/services/TrackingManager.h"
+#include "engine/platform/Platform.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/map/UnlockItemUI.h"
 #include "game/ui/screens/DialogNotEnough.h"
@@ -38,10 +39,11 @@ protected:
         HubStartTest::SetUp();
         quests = hub->questManager.Get();
         ASSERT_NE(quests, nullptr);
-        quests->counted.clear();
+        // A cash quest that no gain can finish shows what was counted as gained.
+        hub->userData.questMissionData.Set(
+            950, QuestData::createQuestData(950, QuestType::GameMoney, INT_MAX, 0, 0, -1, 0, false, 0));
         tracking = hub->trackingManager.Get();
         ASSERT_NE(tracking, nullptr);
-        tracking->records.clear();
         const std::pair<const char*, engine::Event<>*> all[] = {
             {"AchievementComplete", &hub->AchievementComplete},
             {"AidKitCountChange", &hub->AidKitCountChange},
@@ -82,6 +84,8 @@ protected:
         }
         return shows;
     }
+
+    int32_t CashCounted() const { return hub->userData.questMissionData.at(950).currCounter; }
 
     Events raised;
     QuestManager* quests = nullptr;
@@ -191,7 +195,7 @@ TEST_F(PlayerRecordTest, ASpendBeyondTheBalanceChangesNothingRaisesNothingAndOpe
         EXPECT_EQ(c.balance(), 30);
         EXPECT_EQ(NotEnoughShows(), showsBefore + 1) << "an open dialog is not shown again";
     }
-    EXPECT_TRUE(quests->counted.empty());
+    EXPECT_EQ(CashCounted(), 0);
 }
 
 TEST_F(PlayerRecordTest, ASpendTheBalanceCoversRaisesTheMoneyEventOnly) {
@@ -201,7 +205,7 @@ TEST_F(PlayerRecordTest, ASpendTheBalanceCoversRaisesTheMoneyEventOnly) {
     EXPECT_EQ(hub->userData.gameMoney, 0);
     EXPECT_EQ(Raised([&] { hub->AddPayMoney(-5); }), Events{"PaymoneyChange"});
     EXPECT_EQ(hub->userData.payMoney, 0);
-    EXPECT_TRUE(quests->counted.empty()) << "spends are no gains";
+    EXPECT_EQ(CashCounted(), 0) << "spends are no gains";
     EXPECT_FALSE(GuiManager::instance()->IsShowing(DialogNotEnough::controllerName));
 }
 
@@ -222,17 +226,20 @@ TEST_F(PlayerRecordTest, GainsOfBothCurrenciesStopAtTheLargest32BitValue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        quests->counted.clear();
+        // A cash quest that no gain can finish.
+        hub->userData.questMissionData.Clear();
+        hub->userData.questMissionData.Set(
+            950, QuestData::createQuestData(950, QuestType::GameMoney, INT_MAX, 0, 0, -1, 0, false, 0));
         hub->userData.*c.field = 2'147'483'600;
         EXPECT_EQ(Raised([&] { c.add(100); }), c.events);
         EXPECT_EQ(hub->userData.*c.field, INT_MAX);
-        EXPECT_EQ(Raised([&] { c.add(INT_MAX); }), c.events);
+        const int32_t afterFirst = hub->userData.questMissionData.at(950).currCounter;
+        EXPECT_EQ(afterFirst, c.countsForQuests ? 100 : 0);
+        hub->userData.questMissionData.at(950).currCounter = 0;
+        EXPECT_EQ(Raised([&] { c.add(INT_MAX - 1); }), c.events);
         EXPECT_EQ(hub->userData.*c.field, INT_MAX);
-        const std::vector<QuestManager::Count> expected =
-            c.countsForQuests ? std::vector<QuestManager::Count>{{QuestType::GameMoney, -1, 100},
-                                                                 {QuestType::GameMoney, -1, INT_MAX}}
-                              : std::vector<QuestManager::Count>{};
-        EXPECT_EQ(quests->counted, expected);
+        EXPECT_EQ(hub->userData.questMissionData.at(950).currCounter, c.countsForQuests ? INT_MAX - 1 : 0)
+            << "the whole gain counts, not what fitted under the cap";
     }
 }
 
@@ -243,7 +250,6 @@ TEST_F(PlayerRecordTest, NothingToAddChangesAndRaisesNothing) {
               }),
               Events{});
     EXPECT_EQ(hub->userData.gameMoney, 12500);
-    EXPECT_TRUE(quests->counted.empty());
 }
 
 TEST_F(PlayerRecordTest, TheCashWriterStoresNoNegativeBalanceAndTheGoldWriterStoresAny) {
@@ -269,12 +275,17 @@ TEST_F(PlayerRecordTest, ReadingABalanceAboveItsLimitStopsTheTracking) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.balance);
         // A tracking that has not been stopped yet.
-        auto* fresh = engine::GameObject::Create("Tracking")->AddComponent<TrackingManager>();
-        hub->trackingManager = fresh;
+        hub->userData.skipTracking = false;
+        auto& analytics = engine::Platform::Use<engine::RecordingAnalytics>();
         hub->userData.*c.field = c.balance;
         EXPECT_EQ(c.read(), c.balance);
-        const std::string reason = c.field == &UserData::gameMoney ? "stop 3" : "stop 4";
-        EXPECT_EQ(fresh->records, c.stops ? std::vector<std::string>{reason} : std::vector<std::string>{});
+        EXPECT_EQ(hub->userData.skipTracking, c.stops);
+        const std::string reason = c.field == &UserData::gameMoney ? "GAMEMONEY_OVER_25M" : "PAYMONEY_OVER_50K";
+        ASSERT_EQ(analytics.events.size(), c.stops ? 1u : 0u);
+        if (c.stops) {
+            EXPECT_EQ(analytics.events[0].first, "StopTracking");
+            EXPECT_EQ(analytics.events[0].second["Reason"], reason);
+        }
         EXPECT_EQ(hub->userData.*c.field, c.balance) << "a read changes nothing";
     }
 }

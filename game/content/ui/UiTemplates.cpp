@@ -13,6 +13,7 @@ constexpr UiTemplate kUiTemplates[] = {
     {"Prefab/UI/LoadingManager", BuildLoadingManager},
     {"Prefab/UI/GuiManager", BuildGuiManager},
     {"Prefab/UI/KvMessageBox", BuildKvMessageBox},
+    {"Prefab/UI/Notice", BuildKvNofitication},
     {"Prefab/UI/SuperMenu", BuildSuperMenu},
 };
 

@@ -32,6 +32,7 @@ engine::GameObject* BuildTransitionManager();
 engine::GameObject* BuildLoadingManager();
 engine::GameObject* BuildGuiManager();
 engine::GameObject* BuildKvMessageBox();
+engine::GameObject* BuildKvNofitication();
 engine::GameObject* BuildSuperMenu();
 
 }  // namespace holdout::content

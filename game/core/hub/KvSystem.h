@@ -346,6 +346,9 @@ public:
     float minSensitivity = 0.1f;
     float maxSensitivity = 3.0f;
     uint16_t headShotPlusGold = 2;
+    // Cash for knocking a hat or a shield off a zombie, before the battle's reward factor.
+    int shotOffHatGold = 10;
+    int shotOffShieldGold = 15;
     int biasMultiKill = 2;
     int biasMegaKill = 5;
     float percentLoseReward = 30.0f;

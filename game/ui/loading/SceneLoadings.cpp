@@ -6,6 +6,7 @@
 #include "game/effects/EffectPoolManager.h"
 #include "game/effects/SoundManager.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/progression/quests/QuestManager.h"
 #include "game/ui/loading/LoadingManager.h"
 
 namespace holdout {
@@ -45,6 +46,11 @@ void FirstLoading::Update(int step) {
     if (step == kInitResourcesStep) {
         EffectPoolManager::instance()->InitAllResource();
         SoundManager::instance()->InitAllResource();
+    }
+    if (step == kInitQuestsStep) {
+        if (QuestManager* quests = KvSystem::instance()->questManager.Get()) {
+            quests->Init();
+        }
     }
     SceneLoading::Update(step);
 }

@@ -25,10 +25,12 @@ private:
 class FirstLoading : public SceneLoading {
 public:
     explicit FirstLoading(LoadingManager* owner) : SceneLoading(owner, SceneID::Map, 99) {}
-    // First every effect and sound is made ready, so that no battle loads any.
+    // First every effect and sound is made ready, so that no battle loads any; the quests are
+    // prepared once the tables and the player's record are there.
     void Update(int step) override;
 
     static constexpr int kInitResourcesStep = 1;
+    static constexpr int kInitQuestsStep = 98;
 
 protected:
     void RequestNextState() override;
