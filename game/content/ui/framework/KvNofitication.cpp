@@ -33,6 +33,7 @@ GameObject* BuildKvNofitication() {
     banner->txtTitle = AddLabel(group, "Title", "", 30, {0, 22, 0}, kBannerDepth + 2);
     engine::UILabel* caption = AddLabel(group, "Caption", "", 24, {0, -22, 0}, kBannerDepth + 2);
     caption->SetLineWidth(680);
+    caption->SetAlignment(engine::TextAlignment::Center);
     banner->txtCaption = caption;
     return object;
 }
