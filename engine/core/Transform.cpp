@@ -9,6 +9,9 @@
 namespace engine {
 
 namespace {
+// Stamps every change with a number never handed out before, so versions only grow.
+uint64_t changeStamps = 0;
+
 float SafeDivide(float value, float by) { return by == 0.0f ? value : value / by; }
 }  // namespace
 
@@ -183,6 +186,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
     if (worldDirty) {
         const Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
         worldMatrix = parentPtr ? parentPtr->localToWorldMatrix() * local : local;
+        cleanVersion = parentPtr ? std::max(parentPtr->cleanVersion, ownStamp) : ownStamp;
         worldDirty = false;
     }
     return worldMatrix;
@@ -226,11 +230,34 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
     }
 }
 
+uint64_t Transform::version() const {
+    // Up to the first clean ancestor, whose version covers everything above it.
+    uint64_t newest = 0;
+    const Transform* node = this;
+    for (; node && node->worldDirty; node = node->parentPtr) {
+        newest = std::max(newest, node->ownStamp);
+    }
+    return node ? std::max(newest, node->cleanVersion) : newest;
+}
+
 void Transform::MarkDirty() {
+    ownStamp = ++changeStamps;
+    if (worldDirty) {
+        return;
+    }
     worldDirty = true;
-    ++changeVersion;
     for (Transform* child : children) {
-        child->MarkDirty();
+        child->MarkDescendantsDirty();
+    }
+}
+
+void Transform::MarkDescendantsDirty() {
+    if (worldDirty) {
+        return;
+    }
+    worldDirty = true;
+    for (Transform* child : children) {
+        child->MarkDescendantsDirty();
     }
 }
 

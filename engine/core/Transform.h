@@ -69,13 +69,14 @@ public:
     void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up());
 
-    // Bumped on every change of this transform or an ancestor; lets followers skip work.
-    uint64_t version() const { return changeVersion; }
+    // Grows on every change of this transform or an ancestor; lets followers skip work.
+    uint64_t version() const;
 
 private:
     friend class GameObject;
     friend class World;
     void MarkDirty();
+    void MarkDescendantsDirty();
     void RemoveChild(Transform* child);
 
     Vector3 localPos;
@@ -84,8 +85,12 @@ private:
     Transform* parentPtr = nullptr;
     std::vector<Transform*> children;
     mutable Matrix4x4 worldMatrix;
+    // A dirty transform's descendants are all dirty too, so marking stops at a dirty child.
     mutable bool worldDirty = true;
-    uint64_t changeVersion = 0;
+    // The stamp of this transform's own last change; versions are the newest stamp up the chain.
+    uint64_t ownStamp = 0;
+    // While clean: the version when the world matrix was last built.
+    mutable uint64_t cleanVersion = 0;
 };
 
 }  // namespace engine
