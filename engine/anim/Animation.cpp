@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationEvents.h"
+#include "engine/anim/EulerFloat.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -641,7 +642,8 @@ void Animation::WritePose() {
             target->SetLocalRotation(Quaternion::Normalize(blend(slot, AnimatedProperty::LocalRotationX, 4, current)));
         } else if (any(slot, AnimatedProperty::LocalEulerX, 3)) {
             const bool whole = full(slot, AnimatedProperty::LocalEulerX, 3);
-            target->SetLocalEulerAngles(blend(slot, AnimatedProperty::LocalEulerX, 3, whole ? Vector3() : target->localEulerAngles()));
+            target->SetLocalRotation(
+                EulerToRotationFloat(blend(slot, AnimatedProperty::LocalEulerX, 3, whole ? Vector3() : target->localEulerAngles())));
         }
         if (any(slot, AnimatedProperty::LocalScaleX, 3)) {
             const bool whole = full(slot, AnimatedProperty::LocalScaleX, 3);
