@@ -107,9 +107,12 @@ struct FrameDraw {
 // Collects one camera's items for a frame. Renderers and widgets add to it.
 class DrawList {
 public:
-    explicit DrawList(CameraDraw& camera);
+    // frame: the frame being drawn; pass: counts collections, so caches can build once a pass.
+    DrawList(CameraDraw& camera, int64_t frame, uint64_t pass);
 
     const Camera& camera() const { return *draw.camera; }
+    int64_t frame() const { return frameNumber; }
+    uint64_t pass() const { return passNumber; }
     const CameraDraw& cameraDraw() const { return draw; }
     // False when the box lies wholly outside the camera's view.
     bool IsVisible(const Bounds& worldBounds) const;
@@ -123,6 +126,8 @@ private:
     std::vector<DrawItem>& items;
     Vector3 forward;
     Vector4 planes[6];
+    int64_t frameNumber;
+    uint64_t passNumber;
 };
 
 // Anything that adds items to cameras' draw lists: renderers, and later the interface's widgets.

@@ -23,6 +23,10 @@ struct GraphicsState {
     std::vector<OverlaySource*> overlaySources;
     std::vector<Camera*> cameraOrder;
     FrameDraw frame;
+    // The frame's cameras wait to be collected until a backend draws or someone asks.
+    bool camerasPending = false;
+    bool collecting = false;
+    uint64_t collections = 0;
 };
 
 GraphicsState& State() {
@@ -50,6 +54,8 @@ void ResetState() {
     state.cameraOrder.clear();
     state.frame = FrameDraw{};
     state.backendDrawing = true;
+    state.camerasPending = false;
+    state.collecting = false;
 }
 
 void FillLights(FrameDraw& frame) {
@@ -85,16 +91,31 @@ void FillCamera(CameraDraw& draw, Camera& camera) {
     FillEffects(draw, camera);
 }
 
+// By depth, equal depths in the order the cameras came: an insertion sort, stable without a
+// buffer (a frame allocates nothing) and quick for the few cameras there are.
+void SortByDepth(std::vector<Camera*>& cameras) {
+    for (size_t i = 1; i < cameras.size(); ++i) {
+        Camera* camera = cameras[i];
+        size_t j = i;
+        for (; j > 0 && camera->depth() < cameras[j - 1]->depth(); --j) {
+            cameras[j] = cameras[j - 1];
+        }
+        cameras[j] = camera;
+    }
+}
+
 void DrawCameras(GraphicsState& state, bool drawing) {
+    state.camerasPending = false;
+    state.collecting = true;
+    const uint64_t pass = ++state.collections;
     state.cameraOrder.assign(Camera::allCameras().begin(), Camera::allCameras().end());
-    std::stable_sort(state.cameraOrder.begin(), state.cameraOrder.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    SortByDepth(state.cameraOrder);
     FrameDraw& frame = state.frame;
     frame.cameras.resize(state.cameraOrder.size());
     for (size_t i = 0; i < state.cameraOrder.size(); ++i) {
         CameraDraw& draw = frame.cameras[i];
         FillCamera(draw, *state.cameraOrder[i]);
-        DrawList list(draw);
+        DrawList list(draw, frame.frame, pass);
         // Index loop: collecting may not add drawables, but a throwing one must not stop the rest.
         for (size_t d = 0; d < state.drawables.size(); ++d) {
             try {
@@ -109,6 +130,7 @@ void DrawCameras(GraphicsState& state, bool drawing) {
             state.backend->DrawCamera(frame, draw);
         }
     }
+    state.collecting = false;
 }
 
 void CollectOverlays(GraphicsState& state) {
@@ -184,8 +206,10 @@ void Graphics::RenderFrame() {
     const bool drawing = state.backendDrawing && state.backend->drawsPixels();
     if (drawing) {
         state.backend->BeginFrame(frame);
+        DrawCameras(state, true);
+    } else {
+        state.camerasPending = true;
     }
-    DrawCameras(state, drawing);
     CollectOverlays(state);
     if (drawing) {
         state.backend->DrawOverlays(frame);
@@ -193,7 +217,17 @@ void Graphics::RenderFrame() {
     }
 }
 
-const FrameDraw& Graphics::lastFrame() { return State().frame; }
+void Graphics::CollectFrame() {
+    GraphicsState& state = State();
+    if (state.camerasPending && !state.collecting) {
+        DrawCameras(state, false);
+    }
+}
+
+const FrameDraw& Graphics::lastFrame() {
+    CollectFrame();
+    return State().frame;
+}
 
 bool Graphics::CaptureFrame(PixelBuffer& out) { return State().backend->ReadPixels(out); }
 
@@ -214,7 +248,8 @@ bool Graphics::SaveScreenshot(const std::filesystem::path& file) {
 
 // ---- DrawList -------------------------------------------------------------------------------
 
-DrawList::DrawList(CameraDraw& camera) : draw(camera), items(camera.items) {
+DrawList::DrawList(CameraDraw& camera, int64_t frame, uint64_t pass)
+    : draw(camera), items(camera.items), frameNumber(frame), passNumber(pass) {
     forward = camera.camera->transform().forward();
     // Frustum planes (Gribb and Hartmann) of the view-projection matrix, inward normals.
     const Matrix4x4 m = camera.projection * camera.view;

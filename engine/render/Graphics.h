@@ -2,7 +2,8 @@
 // The drawing of a frame. In the frame loop's Render phase it advances particles and trails
 // in game time, then for each camera in depth order collects the drawables' items, sorts
 // them and hands them to the backend, then the screen overlays. The frame so built stays
-// readable until the next one (the null backend's whole output).
+// readable until the next one (the null backend's whole output). When the backend does not
+// draw, the cameras' items are collected only once someone asks for them.
 
 #include <filesystem>
 #include <memory>
@@ -35,6 +36,8 @@ public:
 
     // The Render hook's work; tests may call it outside a frame too.
     static void RenderFrame();
+    // Collects the last frame's camera items now if its drawing skipped them.
+    static void CollectFrame();
     static const FrameDraw& lastFrame();
 
     // The last frame's pixels; false with the null backend.

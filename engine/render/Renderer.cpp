@@ -68,7 +68,7 @@ void Renderer::CollectDrawItems(DrawList& list) {
         return;
     }
     AppendDrawItems(list);
-    visibleFrame = Time::frameCount();
+    visibleFrame = list.frame();
 }
 
 void Renderer::OnEnable() { Graphics::AddDrawable(this); }

@@ -101,12 +101,22 @@ struct MeshArrays {
 
 }  // namespace
 
-std::vector<UIPanel*> UIPanel::list() {
-    std::vector<UIPanel*> sorted = Panels();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const UIPanel* a, const UIPanel* b) {
+// Sorted into a kept buffer, so building a frame allocates nothing; orders are unique, so the
+// sort needs no stability.
+const std::vector<UIPanel*>& UIPanel::SortedPanels() {
+    static std::vector<UIPanel*> sorted;
+    sorted.assign(Panels().begin(), Panels().end());
+    std::sort(sorted.begin(), sorted.end(), [](const UIPanel* a, const UIPanel* b) {
         return a->panelDepth != b->panelDepth ? a->panelDepth < b->panelDepth : a->order < b->order;
     });
     return sorted;
+}
+
+std::vector<UIPanel*> UIPanel::list() { return SortedPanels(); }
+
+const std::vector<UIDrawCall>& UIPanel::drawCalls() const {
+    Graphics::CollectFrame();
+    return calls;
 }
 
 void UIPanel::UpdateAll() {
@@ -115,7 +125,7 @@ void UIPanel::UpdateAll() {
     for (int pass = 0; pass < 3; ++pass) {
         const uint64_t glyphsBefore = UILabel::glyphStamp();
         int queue = kFirstRenderQueue;
-        for (UIPanel* panel : list()) {
+        for (UIPanel* panel : SortedPanels()) {
             switch (panel->queueMode) {
                 case RenderQueueMode::Automatic: queue += panel->Build(queue); break;
                 case RenderQueueMode::StartAt: queue = panel->queueStart + panel->Build(panel->queueStart); break;
@@ -231,7 +241,8 @@ void UIPanel::OnDestroy() {
 int UIPanel::Build(int firstQueue) {
     bool rebuild = geometryDirty || orderChanged;
     if (orderChanged) {
-        std::stable_sort(members.begin(), members.end(), [](const UIWidget* a, const UIWidget* b) {
+        // Creation orders are unique: no stable sort (and its buffer) needed.
+        std::sort(members.begin(), members.end(), [](const UIWidget* a, const UIWidget* b) {
             return a->widgetDepth != b->widgetDepth ? a->widgetDepth < b->widgetDepth : a->order < b->order;
         });
         orderChanged = false;
@@ -348,10 +359,10 @@ void UIPanel::FillDrawCalls() {
 }
 
 void UIPanel::CollectDrawItems(DrawList& list) {
-    static int64_t builtFrame = -1;
+    static uint64_t builtPass = 0;
     static uint64_t builtChanges = 0;
-    if (builtFrame != Time::frameCount() || builtChanges != UIWidget::changes()) {
-        builtFrame = Time::frameCount();
+    if (builtPass != list.pass() || builtChanges != UIWidget::changes()) {
+        builtPass = list.pass();
         UpdateAll();
         builtChanges = UIWidget::changes();
     }

@@ -66,7 +66,8 @@ public:
     void SetRenderQueue(RenderQueueMode mode, int start = kFirstRenderQueue);
 
     const std::vector<UIWidget*>& widgets() const { return members; }
-    const std::vector<UIDrawCall>& drawCalls() const { return calls; }
+    // As the last frame built them (asking collects a frame whose drawing skipped them).
+    const std::vector<UIDrawCall>& drawCalls() const;
     // The geometry of every widget is built again.
     void Refresh();
 
@@ -79,6 +80,7 @@ public:
 
 private:
     friend class UIWidget;
+    static const std::vector<UIPanel*>& SortedPanels();
     void AddWidget(UIWidget* widget);
     void RemoveWidget(UIWidget* widget);
     void OnWidgetOrderChanged() { orderChanged = true; }
