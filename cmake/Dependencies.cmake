@@ -12,6 +12,7 @@ find_package(CURL REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(pugixml REQUIRED CONFIG)
 find_package(Freetype REQUIRED)
+find_package(ZLIB REQUIRED)
 find_package(harfbuzz REQUIRED CONFIG)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
@@ -25,7 +26,7 @@ target_include_directories(holdout_deps INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(holdout_deps INTERFACE
   SDL2::SDL2 SDL2_mixer::SDL2_mixer PkgConfig::EPOXY PkgConfig::STB PkgConfig::BULLET
   SQLite::SQLite3 CURL::libcurl nlohmann_json::nlohmann_json pugixml::pugixml
-  Freetype::Freetype harfbuzz::harfbuzz
+  Freetype::Freetype harfbuzz::harfbuzz ZLIB::ZLIB
   ${RECAST_LIBRARY} ${DETOUR_LIBRARY} Threads::Threads)
 if(DETOUR_CROWD_LIBRARY)
   target_link_libraries(holdout_deps INTERFACE ${DETOUR_CROWD_LIBRARY})

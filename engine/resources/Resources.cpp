@@ -30,11 +30,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, error)) {
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one go by the file's size.
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
     // Editors on other systems save a byte-order mark; the text never includes it.
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
         text.erase(0, 3);
