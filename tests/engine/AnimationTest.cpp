@@ -8,6 +8,7 @@
 
 #include "EngineFixture.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/EulerFloat.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -516,6 +517,23 @@ TEST_F(AnimationClipFileTest, MissingMalformedOrUnsafeClipsLoadAsNoneWithAWarnin
         log.Clear();
         EXPECT_EQ(AnimationClip::Load(name), nullptr) << name;
         EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << name;
+    }
+}
+
+TEST(AnimationEulerTest, TheStepsFloatTurnsMatchTheEngineEulerRotations) {
+    // Curves swing within a turn or two either way, with awkward fractions.
+    for (float x = -725.0f; x <= 725.0f; x += 41.3f) {
+        for (float y = -400.0f; y <= 400.0f; y += 37.7f) {
+            for (const float z : {-190.5f, -90.0f, 0.0f, 0.001f, 33.3f, 90.0f, 359.9f}) {
+                const Quaternion exact = Quaternion::Euler(x, y, z);
+                const Quaternion quick = EulerToRotationFloat({x, y, z});
+                EXPECT_EQ(quick, exact) << x << "," << y << "," << z;
+                EXPECT_NEAR(quick.x, exact.x, 2e-6f);
+                EXPECT_NEAR(quick.y, exact.y, 2e-6f);
+                EXPECT_NEAR(quick.z, exact.z, 2e-6f);
+                EXPECT_NEAR(quick.w, exact.w, 2e-6f);
+            }
+        }
     }
 }
 

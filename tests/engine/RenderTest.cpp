@@ -164,6 +164,62 @@ TEST_F(RenderTest, EachCameraDrawsItsLayersInDepthOrder) {
     EXPECT_EQ(DrawnNames(world), (std::vector<std::string>{"Crate", "Hidden"}));
 }
 
+// Counts how often the frame's lists are collected.
+struct CollectCounter : Drawable {
+    int collections = 0;
+    void CollectDrawItems(DrawList&) override { ++collections; }
+};
+
+// Reads, during a frame's Update, what the frame before drew.
+struct LastFrameReader : Behaviour {
+    MeshRenderer* box = nullptr;
+    int64_t frameSeen = -1;
+    int64_t frameOfTheList = -1;
+    bool boxVisible = false;
+    void Update() override {
+        frameSeen = Time::frameCount();
+        frameOfTheList = Graphics::lastFrame().frame;
+        boxVisible = box->isVisible();
+    }
+};
+
+TEST_F(RenderTest, WithNothingDrawingTheListsAreCollectedOnlyWhenAskedAndTellOfTheirFrame) {
+    Camera* camera = MakeCamera("Eye");
+    Camera* twin = MakeCamera("Twin");  // equal depths keep the order the cameras came in
+    twin->SetCullingMask(0);
+    MeshRenderer* box = MakeBox("Crate", {0, 0, 0}, WithQueue("Lit"));
+    MeshRenderer* away = MakeBox("Away", {0, 0, -50}, WithQueue("Lit"));
+    CollectCounter counter;
+    Graphics::AddDrawable(&counter);
+    Frames(3);
+    EXPECT_EQ(counter.collections, 0);
+
+    // The last frame's pose, as it was drawn, once per ask of that frame.
+    box->transform().SetPosition({1, 0, 0});
+    Frames(1);
+    const FrameDraw& frame = Graphics::lastFrame();
+    EXPECT_EQ(counter.collections, 2);  // once for each camera
+    EXPECT_EQ(frame.frame, Time::frameCount());
+    ASSERT_EQ(frame.cameras.size(), 2u);
+    EXPECT_EQ(frame.cameras[0].camera, camera);
+    EXPECT_EQ(frame.cameras[1].camera, twin);
+    EXPECT_EQ(DrawnNames(camera), std::vector<std::string>{"Crate"});
+    EXPECT_NEAR(frame.cameras[0].items[0].model.MultiplyPoint3x4(Vector3::zero()).x, 1.0f, 1e-5f);
+    (void)Graphics::lastFrame();
+    EXPECT_EQ(counter.collections, 2);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(away->isVisible());
+
+    // Asked in the next frame before it draws: still the frame before, which saw the box.
+    Frames(1);
+    auto* reader = GameObject::Create("Reader")->AddComponent<LastFrameReader>();
+    reader->box = box;
+    Frames(1);
+    EXPECT_EQ(reader->frameOfTheList, reader->frameSeen - 1);
+    EXPECT_TRUE(reader->boxVisible);
+    Graphics::RemoveDrawable(&counter);
+}
+
 TEST_F(RenderTest, CameraEffectsComeAndGoAtRunTimeInTheOrderEnabled) {
     Camera* camera = MakeCamera("Main");
     Camera* other = MakeCamera("Other");

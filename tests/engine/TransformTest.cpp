@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -78,6 +81,75 @@ TEST_F(TransformTest, MovingAParentMovesItsChildrenAndBumpsTheirVersion) {
     parent.SetPosition({3, 0, 0});
     EXPECT_GT(child.version(), before);
     ExpectNear(child.position(), {3, 1, 0});
+}
+
+// A chain of bones, each one unit up its parent and turned 30 degrees about z.
+std::vector<Transform*> Chain(int bones) {
+    std::vector<Transform*> chain;
+    Transform* parent = nullptr;
+    for (int b = 0; b < bones; ++b) {
+        Transform& bone = GameObject::Create("B" + std::to_string(b))->transform();
+        bone.SetParent(parent, false);
+        bone.SetLocalPosition({0, 1, 0});
+        bone.SetLocalRotation(Quaternion::Euler(0, 0, 30));
+        chain.push_back(&bone);
+        parent = &bone;
+    }
+    return chain;
+}
+
+// The last bone's world position computed afresh from every bone's local pose.
+Vector3 TipByHand(const std::vector<Transform*>& chain) {
+    Matrix4x4 world = Matrix4x4::identity();
+    for (const Transform* bone : chain) {
+        world = world * Matrix4x4::TRS(bone->localPosition(), bone->localRotation(), bone->localScale());
+    }
+    return world.MultiplyPoint3x4(Vector3::zero());
+}
+
+TEST_F(TransformTest, ATipReadAfterChangesDeepInAChainSeesEveryOne) {
+    const std::vector<Transform*> chain = Chain(8);
+    ExpectNear(chain[7]->position(), TipByHand(chain));  // every bone's matrix is up to date now
+    // Changes root to tip and tip to root, with reads of the middle between them: a bone
+    // already out of date stops the marking, and must still be rebuilt from every change.
+    chain[5]->SetLocalRotation(Quaternion::Euler(0, 0, -45));
+    ExpectNear(chain[3]->position(), TipByHand({chain.begin(), chain.begin() + 4}));
+    chain[0]->SetLocalPosition({2, 0, 0});
+    chain[2]->SetLocalRotation(Quaternion::Euler(10, 0, 0));
+    chain[6]->SetLocalScale({1, 2, 1});
+    chain[1]->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(chain[7]->position(), TipByHand(chain));
+    ExpectNear(chain[4]->position(), TipByHand({chain.begin(), chain.begin() + 5}));
+}
+
+TEST_F(TransformTest, VersionsGrowWithEveryChangeAboveEvenWhenNobodyReadsThePose) {
+    const std::vector<Transform*> chain = Chain(4);
+    Transform& side = GameObject::Create("Side")->transform();
+    side.SetParent(chain[1], false);
+    // Followers (physics, panels) compare versions without reading the pose in between.
+    uint64_t tip = chain[3]->version();
+    uint64_t aside = side.version();
+    for (int change = 0; change < 3; ++change) {
+        chain[0]->SetLocalPosition({static_cast<float>(change), 0, 0});
+        EXPECT_NE(chain[3]->version(), tip) << change;
+        EXPECT_NE(side.version(), aside) << change;
+        tip = chain[3]->version();
+        aside = side.version();
+    }
+    (void)chain[3]->localToWorldMatrix();
+    (void)side.localToWorldMatrix();
+    tip = chain[3]->version();
+    aside = side.version();
+    chain[2]->SetLocalPosition({0, 3, 0});
+    EXPECT_NE(chain[3]->version(), tip);
+    EXPECT_EQ(side.version(), aside);  // not below the change
+    tip = chain[3]->version();
+    EXPECT_EQ(chain[3]->version(), tip);  // reading changes nothing
+    (void)chain[3]->position();
+    EXPECT_EQ(chain[3]->version(), tip);
+    // A new parent is a change too.
+    side.SetParent(chain[3], false);
+    EXPECT_NE(side.version(), aside);
 }
 
 TEST_F(TransformTest, DontDestroyOnLoadKeepsAnObjectThroughASceneLoad) {
