@@ -639,10 +639,10 @@ void Animation::WritePose() {
         if (any(slot, AnimatedProperty::LocalRotationX, 4)) {
             const bool whole = full(slot, AnimatedProperty::LocalRotationX, 4);
             const Quaternion current = whole ? Quaternion(0.0f, 0.0f, 0.0f, 0.0f) : target->localRotation();
-            target->SetLocalRotation(Quaternion::Normalize(blend(slot, AnimatedProperty::LocalRotationX, 4, current)));
+            target->SetLocalRotationUnit(Quaternion::Normalize(blend(slot, AnimatedProperty::LocalRotationX, 4, current)));
         } else if (any(slot, AnimatedProperty::LocalEulerX, 3)) {
             const bool whole = full(slot, AnimatedProperty::LocalEulerX, 3);
-            target->SetLocalRotation(
+            target->SetLocalRotationUnit(
                 EulerToRotationFloat(blend(slot, AnimatedProperty::LocalEulerX, 3, whole ? Vector3() : target->localEulerAngles())));
         }
         if (any(slot, AnimatedProperty::LocalScaleX, 3)) {

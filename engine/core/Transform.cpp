@@ -154,6 +154,11 @@ void Transform::SetLocalRotation(const Quaternion& value) {
     MarkDirty();
 }
 
+void Transform::SetLocalRotationUnit(const Quaternion& value) {
+    localRot = value;
+    MarkDirty();
+}
+
 void Transform::SetLocalScale(const Vector3& value) {
     localScl = value;
     MarkDirty();

@@ -35,6 +35,8 @@ public:
     void SetLocalPosition(const Vector3& value);
     const Quaternion& localRotation() const { return localRot; }
     void SetLocalRotation(const Quaternion& value);
+    // For a rotation already of unit length (the animation step's): not normalised again.
+    void SetLocalRotationUnit(const Quaternion& value);
     const Vector3& localScale() const { return localScl; }
     void SetLocalScale(const Vector3& value);
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
