@@ -1,6 +1,7 @@
 // A headless battle frame's drawing cost: 40 skinned walkers of 11 bones under a lit camera,
 // with the null backend, so nothing is drawn. The same skeletons without renderers are the
-// baseline: the difference is what collecting draw lists costs a frame that nobody draws.
+// baseline: the difference is what collecting draw lists costs a frame that nobody draws; a
+// third run reads the lists every frame, as tests do.
 // Every heap allocation in the timed frames is counted ("allocs/frame" must stay 0).
 
 #include <benchmark/benchmark.h>
@@ -103,7 +104,7 @@ std::vector<std::vector<Transform*>> BuildWalkers(bool renderers) {
     return walkers;
 }
 
-void Walk(benchmark::State& state, bool renderers) {
+void Walk(benchmark::State& state, bool renderers, bool asked = false) {
     Application::Reset();
     Screen::SetResolution(1280, 720);
     std::vector<std::vector<Transform*>> walkers = BuildWalkers(renderers);
@@ -117,6 +118,9 @@ void Walk(benchmark::State& state, bool renderers) {
             }
         }
         Application::RunFrame(1.0 / 60.0, 1.0 / 60.0);
+        if (asked) {
+            benchmark::DoNotOptimize(Graphics::lastFrame().cameras.size());
+        }
     };
     for (int warm = 0; warm < 3; ++warm) {
         frame();
@@ -136,8 +140,11 @@ void Walk(benchmark::State& state, bool renderers) {
 
 void BM_HeadlessFrame40SkinnedWalkers(benchmark::State& state) { Walk(state, true); }
 void BM_HeadlessFrame40BareSkeletons(benchmark::State& state) { Walk(state, false); }
+// As tests and screenshots do: the lists read every frame.
+void BM_HeadlessFrame40SkinnedWalkersListsRead(benchmark::State& state) { Walk(state, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_HeadlessFrame40SkinnedWalkers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrame40BareSkeletons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessFrame40SkinnedWalkersListsRead)->Unit(benchmark::kMicrosecond);

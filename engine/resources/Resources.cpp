@@ -25,36 +25,12 @@ struct ResourceState {
 // Text extensions in the order they are tried.
 constexpr const char* kTextExtensions[] = {".txt", ".xml", ".json"};
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) {
-        return std::nullopt;
-    }
-    // Read in one go by the file's size.
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        return std::nullopt;
-    }
-    std::string text(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    // Editors on other systems save a byte-order mark; the text never includes it.
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
-        text.erase(0, 3);
-    }
-    return text;
-}
 
 std::shared_ptr<TextAsset> LoadTextAsset(const std::filesystem::path& fileWithoutExtension) {
     for (const char* extension : kTextExtensions) {
         std::filesystem::path file = fileWithoutExtension;
         file += extension;
-        if (std::optional<std::string> text = ReadFile(file)) {
+        if (std::optional<std::string> text = Resources::ReadFile(file)) {
             auto asset = std::make_shared<TextAsset>();
             asset->name = fileWithoutExtension.filename().string();
             asset->text = std::move(*text);
@@ -225,6 +201,31 @@ void Resources::Unload(std::string_view path) {
 
 void Resources::UnloadUnusedAssets() {
     std::erase_if(State().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return std::nullopt;
+    }
+    // Read in one go by the file's size.
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        return std::nullopt;
+    }
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    // Editors on other systems save a byte-order mark; the text never includes it.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
+        text.erase(0, 3);
+    }
+    return text;
 }
 
 }  // namespace engine

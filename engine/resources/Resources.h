@@ -41,6 +41,10 @@ public:
     static void Provide(std::string_view path, std::shared_ptr<T> asset);
     static void Forget(std::string_view path);
 
+    // A whole file, read in one go by its size, without a leading byte-order mark; none when
+    // it is missing or no regular file.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
     // Text of a .txt, .xml or .json file at the path (tried in that order).
     static std::optional<std::string> LoadText(std::string_view path);
 

@@ -1,6 +1,5 @@
 #include "engine/ui/UIAtlas.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -19,13 +18,12 @@ std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>>& Cache() {
 }
 
 std::shared_ptr<UIAtlas> ReadAtlas(const std::filesystem::path& folder, const std::string& name) {
-    const std::filesystem::path tableFile = folder / (name + ".json");
-    std::ifstream in(tableFile);
-    if (!in) {
+    const std::optional<std::string> text = Resources::ReadFile(folder / (name + ".json"));
+    if (!text) {
         return nullptr;
     }
     try {
-        const nlohmann::json table = nlohmann::json::parse(in);
+        const nlohmann::json table = nlohmann::json::parse(*text);
         std::shared_ptr<Texture2D> texture = Texture2D::LoadPNG(folder / (name + ".png"));
         if (!texture) {
             return nullptr;
