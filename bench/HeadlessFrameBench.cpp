@@ -138,7 +138,28 @@ void Walk(benchmark::State& state, bool renderers, bool asked = false) {
     Application::Reset();
 }
 
+// The drawing phase alone, the frame loop's other work left out.
+void RenderPhase(benchmark::State& state, bool asked) {
+    Application::Reset();
+    Screen::SetResolution(1280, 720);
+    std::vector<std::vector<Transform*>> walkers = BuildWalkers(true);
+    Application::RunFrame(1.0 / 60.0, 1.0 / 60.0);
+    const long before = allocations.load();
+    for (auto _ : state) {
+        Graphics::RenderFrame();
+        if (asked) {
+            benchmark::DoNotOptimize(Graphics::lastFrame().cameras.size());
+        }
+    }
+    state.counters["allocs/frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    walkers.clear();
+    Application::Reset();
+}
+
 void BM_HeadlessFrame40SkinnedWalkers(benchmark::State& state) { Walk(state, true); }
+void BM_RenderPhase40SkinnedWalkers(benchmark::State& state) { RenderPhase(state, false); }
+void BM_RenderPhase40SkinnedWalkersListsRead(benchmark::State& state) { RenderPhase(state, true); }
 void BM_HeadlessFrame40BareSkeletons(benchmark::State& state) { Walk(state, false); }
 // As tests and screenshots do: the lists read every frame.
 void BM_HeadlessFrame40SkinnedWalkersListsRead(benchmark::State& state) { Walk(state, true, true); }
@@ -148,3 +169,5 @@ void BM_HeadlessFrame40SkinnedWalkersListsRead(benchmark::State& state) { Walk(s
 BENCHMARK(BM_HeadlessFrame40SkinnedWalkers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrame40BareSkeletons)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrame40SkinnedWalkersListsRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderPhase40SkinnedWalkers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderPhase40SkinnedWalkersListsRead)->Unit(benchmark::kMicrosecond);
