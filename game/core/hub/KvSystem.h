@@ -149,6 +149,16 @@ public:
     // Grants the first armour when none is owned and the level allows it.
     void AddArmor();
 
+    // Weapon heat (KvSystemOverheat.cpp). A weapon's entry is the moment, in seconds from the
+    // milestone, at which it is cool again; bullets fired push it on, time alone cools it.
+    // Rows without both overheat counts never heat and query as cool.
+    void IncreaseOverheat(const std::map<int, int>& bulletsByWeapon);
+    // The damage stage of the weapon's current heat, and its damage percent.
+    int GetOverHeatLevel(int idGun, int& damagePercent);
+    // The damage stage of that heat in percent: the first stage whose limit reaches it, or 0
+    // with 100 % when none does.
+    int GetOverHeatLevel(int idGun, int& damagePercent, float heatPercent);
+
     // Mission selection (KvSystemMission.cpp).
     // The battle with that id, listed or endless, or none; kept in a small cache that is
     // emptied whenever it is found holding more than 10, ids without a battle included.
