@@ -1,7 +1,8 @@
 #pragma once
-// The phone's game services: sign-in and the cloud slot. The desktop has no such service, so
-// nobody is ever signed in.
+// The phone's game services: sign-in and the player's cloud slot. Every answer comes once, on
+// the main thread, in a later frame.
 
+#include <functional>
 #include <string>
 
 namespace holdout {
@@ -10,11 +11,20 @@ enum class GPGSResult { FAILED = 0, SUCCESS = 1 };
 
 class GPGSManager {
 public:
-    bool isSignedIn() const { return signedIn; }
-    std::string GetUserID() const { return {}; }
+    using GPGSSigninCallback = std::function<void(GPGSResult)>;
+    using GPGSSaveCloudCallback = std::function<void(GPGSResult)>;
+    using GPGSLoadCloudCallback = std::function<void(GPGSResult, const std::string&)>;
 
-private:
-    bool signedIn = false;
+    // The one slot the record's copy lives in.
+    static constexpr const char* cloudSlotName = "holdout_progress";
+
+    bool isSignedIn() const;
+    std::string GetUserID() const { return {}; }
+    void SignIn(GPGSSigninCallback callback);
+    // An empty text answers FAILED at once.
+    void SaveToCloud(const std::string& text, GPGSSaveCloudCallback callback);
+    // An empty slot, or one that cannot be read, answers FAILED with the empty text.
+    void LoadFromCloud(GPGSLoadCloudCallback callback);
 };
 
 }  // namespace holdout

@@ -291,13 +291,7 @@ void KvSystem::SaveGame() {
     // A save that missed the disk is told by the local save; the upload still goes.
     [[maybe_unused]] const bool saved = SaveGameLocal();
     if (userData.isSynchonized && isDataLoadOK && client) {
-        client->SaveUserData([](int result) {
-            if (result == KvClient::resultSuccess) {
-                Log::Info("[SUCCESS] Save UserData By Google.");
-            } else if (result == KvClient::resultFailed) {
-                Log::Info("[FAILED] Save UserData By Google.");
-            }
-        });
+        client->SaveUserDataAfterSave();
     }
 }
 

@@ -47,6 +47,9 @@ enum class SubCheckLoadDataState {
 
 enum class CheckSaveLoadResult { SUCCESS = 1, FAILED = 2, CANCEL = 3 };
 
+// The direction of a cloud check: the cloud copy over the record, or the record over it.
+enum class SaveLoadType { SaveData = 1, LoadData = 2 };
+
 enum class ZombieQuality { None = 0, High = 1, Mid = 2, Low = 3 };
 
 enum class ModelLOD { Hi = 0, Med = 1, Lo = 2 };

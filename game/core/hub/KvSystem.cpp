@@ -160,6 +160,9 @@ void KvSystem::Update() {
         gameCurState = gameNextState;
         EnterState(gameCurState);
     }
+    if (gameCurState == GameState::GAME_STATE_CHECK_SAVEGAME) {
+        StepCheckSavegame();
+    }
 }
 
 // False when the back key ends this frame's pass.
@@ -264,6 +267,7 @@ void KvSystem::EnterCheckSavegame() {
     if (btnPlus) {
         btnPlus->SetActive(!(gPGSManager && gPGSManager->isSignedIn()));
     }
+    ShowCloudButtons();
     StartRoutine(AutoShowPopup(0.0f), "AutoShowPopup");
 }
 

@@ -159,6 +159,13 @@ public:
     // with 100 % when none does.
     int GetOverHeatLevel(int idGun, int& damagePercent, float heatPercent);
 
+    // The cloud copy from the start menu (KvSystemCloud.cpp). Each asks first; yes starts the
+    // check in the chosen direction, which always ends on the way to the map.
+    void LoadFromCloud();
+    void SaveToCloud();
+    // The sync screen's report when it closes after being opened from the start menu.
+    void OnCheckSaveGameComplete(int result);
+
     // Mission selection (KvSystemMission.cpp).
     // The battle with that id, listed or endless, or none; kept in a small cache that is
     // emptied whenever it is found holding more than 10, ids without a battle included.
@@ -435,6 +442,12 @@ private:
     int TutorialEndStep() const;
     void EnterState(GameState state);
     void EnterCheckSavegame();
+    // One step of the cloud check while on the start menu.
+    void StepCheckSavegame();
+    // Leaves the start menu for the map.
+    void LeaveStartMenu();
+    // The start menu's cloud buttons: load until asked, then save until synchronised, then the mark.
+    void ShowCloudButtons();
     void EnterLoadingScene();
     void EnterFastLogin();
     void EnterActionPhrase();

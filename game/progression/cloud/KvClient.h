@@ -1,5 +1,6 @@
 #pragma once
-// The cloud copy client of the player's record.
+// The cloud copy of the player's record: the record's document saved to and loaded from the
+// player's slot of the game services. Each call answers its callback once.
 
 #include <functional>
 
@@ -7,15 +8,29 @@
 
 namespace holdout {
 
+// The codes the callbacks get.
+struct SaveLoadResultCode {
+    static constexpr int SUCCESS = 1;
+    static constexpr int EMPTY = -1;
+    static constexpr int EXCEPTION = -2;
+    static constexpr int FAILED = -3;
+};
+
 class KvClient : public engine::Behaviour {
 public:
-    // The result codes of the callbacks.
-    static constexpr int resultSuccess = 1;
-    static constexpr int resultFailed = -3;
+    using ResultCallback = std::function<void(int)>;
 
-    // Uploads the record to the player's cloud slot. Until the cloud copy is built nobody is
-    // signed in to the game services, so every upload answers resultFailed.
-    void SaveUserData(const std::function<void(int)>& callback) { callback(resultFailed); }
+    // Marks the record synchronised and uploads its document: SUCCESS or FAILED. Not signed
+    // in answers FAILED at once and changes nothing.
+    void SaveUserData(ResultCallback callback);
+    // Reads the cloud document over the live record, whole or not at all: SUCCESS, or FAILED
+    // when not signed in, the slot is empty or unreadable, or the document is refused (which
+    // also clears isSynchonized).
+    void LoadUserData(ResultCallback callback);
+    // The upload after a local save: reads the cloud copy first and uploads only when it is
+    // not ahead of the record (rank, then XP). A copy ahead is kept, the record stops counting
+    // as synchronised and one warning is logged, so the player chooses at the next start.
+    void SaveUserDataAfterSave();
 };
 
 }  // namespace holdout

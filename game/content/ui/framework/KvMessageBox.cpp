@@ -11,7 +11,7 @@ namespace holdout::content {
 using engine::GameObject;
 
 GameObject* BuildKvMessageBox() {
-    GameObject* object = UiObject(InterfaceRoot(), "KvMessageBox", {0, 0, 0}, false);
+    GameObject* object = UiObject(InterfaceRoot(), "KvMessageBox", {0, 0, 0});
     MakePanel(object, 110);
     auto* box = object->AddComponent<KvMessageBox>();
     AddPanel(object, "Plate", "ui_1103_Atlas", "panel_dark", 640, 300, {0, 0, 0}, 110);
@@ -25,6 +25,9 @@ GameObject* BuildKvMessageBox() {
                                        [](GameObject*) { KvMessageBox::instance()->PressNo(); }, 111);
     box->okButton = AddLocalizedButton(object, "BtnOK", "OK", 180, 56, {0, -90, 0},
                                        [](GameObject*) { KvMessageBox::instance()->PressYes(); }, 111);
+    // Found while still active, so the hidden box stays the one every caller shows.
+    KvMessageBox::FindInstance();
+    box->Hide();
     return object;
 }
 

@@ -29,10 +29,15 @@ void AddMenu(KvSystem* hub, GameObject* menu) {
     AddLocalizedButton(menu, "BtnLanguage", "Language", 300, 56, {0, -130, 0},
                        [](GameObject*) { KvSystem::instance()->ChooseLangClick(); });
     hub->lbLang = &AddLabel(menu, "LbLang", "English", 22, {0, -180, 0})->gameObject();
-    // The cloud copy's buttons wait for the cloud client; the sign-in mark shows when signed out.
-    hub->btnLoad = UiObject(menu, "BtnLoad", {0, 0, 0}, false);
-    hub->btnSave = UiObject(menu, "BtnSave", {0, 0, 0}, false);
-    hub->btnSyned = UiObject(menu, "BtnSyned", {0, 0, 0}, false);
+    // The cloud copy: one of load, save or the synchronised mark shows once the menu is entered.
+    hub->btnLoad = AddLocalizedButton(menu, "BtnLoad", "Load from cloud", 300, 56, {0, -240, 0},
+                                      [](GameObject*) { KvSystem::instance()->LoadFromCloud(); });
+    hub->btnSave = AddLocalizedButton(menu, "BtnSave", "Save to cloud", 300, 56, {0, -240, 0},
+                                      [](GameObject*) { KvSystem::instance()->SaveToCloud(); });
+    hub->btnSyned = &AddLocalizedLabel(menu, "BtnSyned", "Synchronised with the cloud", 22, {0, -240, 0})->gameObject();
+    for (GameObject* cloud : {hub->btnLoad.Get(), hub->btnSave.Get(), hub->btnSyned.Get()}) {
+        cloud->SetActive(false);
+    }
     hub->btnPlus = UiObject(menu, "BtnPlus", {0, 0, 0}, false);
     hub->lbAcceptBtn = UiObject(menu, "LbAccept", {0, 0, 0}, false);
 }
