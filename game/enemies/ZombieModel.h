@@ -66,8 +66,10 @@ enum class ZombiePart : int32_t {
     Hat = 16384,
 };
 
-enum class AnimSkill : int32_t { None = 0 };
+// The skill behind a hit or a death.
+enum class AnimSkill : int32_t { None = 0, Fire = 1, Ice = 2, Lightning = 3, SpecState = 4 };
 
-enum class AnimStrength : int32_t { Normal = 0 };
+// How hard a death throws the body.
+enum class AnimStrength : int32_t { Normal = 0, NormalExplode = 1, Strong = 2, StrongExplode = 3 };
 
 }  // namespace holdout

@@ -98,6 +98,16 @@ void ZombiePoolManager::DeSpawnZombie(GameObject* zombie) {
     zombies->Despawn(zombie, false);
     const ZombieBase* base = zombie->GetComponent<ZombieBase>();
     std::erase_if(zombiesSpawned, [base](const engine::Ref<ZombieBase>& entry) { return entry.Get() == base; });
+    CacheActiveColliders();
+}
+
+void ZombiePoolManager::CacheActiveColliders() {
+    zombieFastColliders.clear();
+    for (const engine::Ref<ZombieBase>& zombie : zombiesSpawned) {
+        if (zombie && zombie->gameObject().activeInHierarchy()) {
+            zombieFastColliders.insert(zombieFastColliders.end(), zombie->fastColliders.begin(), zombie->fastColliders.end());
+        }
+    }
 }
 
 void ZombiePoolManager::DeSpawnAllZombie() {

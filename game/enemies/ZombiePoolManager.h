@@ -20,6 +20,7 @@ class Pool;
 namespace holdout {
 
 class ZombieBase;
+class FastCollider;
 
 class ZombiePoolManager : public engine::Behaviour {
 public:
@@ -52,11 +53,15 @@ public:
     void ClearPool();
     // The zombies the pool has out, in its order.
     std::vector<ZombieBase*> Zombies() const;
+    // Gathers the hit shapes of the listed zombies that are active in the scene; the list
+    // holds until the next call, which every start, removal and change of shapes makes.
+    void CacheActiveColliders();
 
     void Start() override;
 
     // The zombies spawned with set-up and not yet taken back, in spawn order.
     std::vector<engine::Ref<ZombieBase>> zombiesSpawned;
+    std::vector<engine::Ref<FastCollider>> zombieFastColliders;
 
 private:
     engine::Pool* ZombiePool();

@@ -1,11 +1,11 @@
 #pragma once
 // The charging troll boss, which calls its servants in groups.
 
-#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieStandInKind.h"
 
 namespace holdout {
 
-class ZombieTroll : public ZombieBase {
+class ZombieTroll : public ZombieStandInKind {
 public:
     // Its howl: the battle replaces the servants in the scene with the next group.
     void CallServants();

@@ -147,6 +147,21 @@ protected:
         gameplay->InitZombieWaves();
         pool()->LoadZombiePrefabs(true);
         gameplay->StartInitBattle();
+        FinishZombieSetUp();
+    }
+    // The frames a loading screen shows while the zombies made in advance run their set-up,
+    // a step per physics step.
+    void FinishZombieSetUp() {
+        RunUntil(
+            [&] {
+                for (const auto& zombie : pool()->zombiesSpawned) {
+                    if (zombie && !zombie->IsInitialized()) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            120);
     }
     // The first wave is set off and the player has tapped to play.
     void BeginBattle() {

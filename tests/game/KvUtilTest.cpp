@@ -473,6 +473,8 @@ TEST_F(ShotTest, TheFirstVolumeIsTheNearestToTheGivenPointAndTheEarlierOfEquals)
 // A zombie whose bullet test counts one part hit a metre inside its collider.
 class OnePartZombie : public ZombieBase {
 public:
+    void CacheStateManager() override {}
+    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
     bool IsBulletHit(const Vector3& fromPoint, const Vector3& toPoint, float radius, std::vector<BulletHit>& bulletHits,
                      int penetrateLimit, bool isArmorPiercing, int& penetrateCount) override {
         if (penetrateCount >= penetrateLimit) {

@@ -23,8 +23,12 @@ protected:
         LoadBattlePlace();
         pool()->LoadZombiePrefabs(false);
     }
+    // Handed out and through its set-up steps.
     engine::GameObject* Spawn(ZombieModel kind, int id, float bias = 1.0f) {
-        return pool()->SpawnZombieType(static_cast<int>(kind), id, Gameplay::ZOMBIE_HIDDEN_PLACE, true, bias);
+        engine::GameObject* zombie =
+            pool()->SpawnZombieType(static_cast<int>(kind), id, Gameplay::ZOMBIE_HIDDEN_PLACE, true, bias);
+        FinishZombieSetUp();
+        return zombie;
     }
 };
 

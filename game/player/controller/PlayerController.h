@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "game/config/tables/ConfigSkillSpAb.h"
+#include "game/enemies/ZombieBase.h"
 
 namespace engine {
 class Camera;
@@ -81,6 +82,18 @@ public:
     PlayerController();
     void Start() override;
 
+    // A zombie's attack lands. Until the player's health exists it only keeps the last hit.
+    void BeHit(int dame, ZombieModel myModel, ZombieBase* attacker) {
+        ++hitsTaken;
+        lastHitDamage = dame;
+        lastHitModel = myModel;
+        lastAttacker = attacker;
+    }
+
+    int hitsTaken = 0;
+    int lastHitDamage = 0;
+    ZombieModel lastHitModel = ZombieModel::None;
+    engine::Ref<ZombieBase> lastAttacker;
     // Set by the player's hit handling; tests set them directly.
     bool dead = false;
     bool alreadyDead = false;

@@ -1,0 +1,48 @@
+#include "game/enemies/ZombieStandInKind.h"
+
+namespace holdout {
+
+void ZombieStandInKind::UpdateInit() {
+    switch (initZombieState) {
+        case InitState::INIT_STEP_SUB_1:
+            // Set up at once, so a start waits only for the base's steps.
+            CacheStateManager();
+            livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
+            initZombieState = InitState::INIT_END;
+            break;
+        default:
+            ZombieBase::UpdateInit();
+            break;
+    }
+}
+
+bool ZombieStandInKind::StartAction(AppearanceType appType, const engine::Vector3& pos) {
+    if (!ZombieBase::StartAction(appType, pos)) {
+        return false;
+    }
+    livingState = ZombieLivingState::ZOMBIE_LIVING;
+    willStartAction = false;
+    return true;
+}
+
+bool ZombieStandInKind::Resting() const {
+    return livingState == ZombieLivingState::ZOMBIE_DESPAWNED ||
+           livingState == ZombieLivingState::ZOMBIE_INIT_PENDING;
+}
+
+void ZombieStandInKind::FixedUpdate() {
+    if (willStartAction) {
+        StartAction(zombieAppType, zombieStartPos);
+    }
+    if (!Resting() && !IsInitialized()) {
+        UpdateInit();
+    }
+}
+
+void ZombieStandInKind::Update() {
+    if (!Resting() && IsInitialized() && isStartedAction) {
+        UpdateBase();
+    }
+}
+
+}  // namespace holdout

@@ -1,0 +1,25 @@
+#pragma once
+// The least of a zombie kind, for the kinds whose own class is still to come: its model from
+// its table row, no state machine, the base's set-up steps a physics step each and one step of
+// its own, and a start asked too early repeated every physics step until it takes.
+
+#include "game/enemies/ZombieBase.h"
+
+namespace holdout {
+
+class ZombieStandInKind : public ZombieBase {
+public:
+    void CacheStateManager() override {}
+    ZombieModel ZOMBIE_TYPE() const override { return zombieModel(); }
+    // The base's steps, then the kind's one: nothing to build but the life state.
+    void UpdateInit() override;
+    bool StartAction(AppearanceType appType, const engine::Vector3& pos) override;
+
+    void FixedUpdate() override;
+    void Update() override;
+
+private:
+    bool Resting() const;
+};
+
+}  // namespace holdout
