@@ -307,7 +307,9 @@ bool ZombieBase::CanBuff() const {
 }
 
 bool ZombieBase::isBehindWall() const {
-    const engine::Camera* camera = engine::Camera::main();
+    const KvSystem* hub = KvSystem::FindInstance();
+    const engine::Camera* camera =
+        hub && hub->player && hub->player->mainCamera ? hub->player->mainCamera.Get() : engine::Camera::main();
     if (!camera || !headCollider) {
         return false;
     }
