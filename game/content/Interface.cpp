@@ -37,8 +37,19 @@ GameObject* InterfaceRoot() {
         return existing;
     }
     engine::UIRoot* root = engine::UIRoot::CreateWithCamera("UI Root", kInterfaceLayer);
+    // The tutorial finds the interface camera by this name.
+    if (engine::Transform* camera = root->transform().Find("Camera")) {
+        camera->gameObject().SetName("_UICamera");
+    }
     root->gameObject().AddComponent<GlobalData>();
     return &root->gameObject();
+}
+
+GameObject* ScreenRoot(const std::string& name, int depth) {
+    GameObject* root = GameObject::Create(name);
+    root->SetLayer(kInterfaceLayer);
+    MakePanel(root, depth);
+    return root;
 }
 
 GameObject* Child(GameObject* parent, const std::string& name, bool active) {

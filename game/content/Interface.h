@@ -20,6 +20,17 @@ inline constexpr int kInterfaceLayer = 5;
 // The interface root with its camera, kept through scene loads.
 engine::GameObject* InterfaceRoot();
 
+// The root of a screen template: on the interface's layer, a panel of its own; the screen
+// manager puts it under the interface camera.
+engine::GameObject* ScreenRoot(const std::string& name, int depth = 20);
+// A screen that has only its component so far.
+template <class T>
+engine::GameObject* StandInScreen(const std::string& name) {
+    engine::GameObject* root = ScreenRoot(name);
+    root->AddComponent<T>();
+    return root;
+}
+
 // A plain child object, at the parent's origin.
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name, bool active = true);
 engine::GameObject* UiObject(engine::GameObject* parent, const std::string& name, const engine::Vector3& position,

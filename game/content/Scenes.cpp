@@ -173,6 +173,8 @@ void BuildBattlePlace(int sceneIndex) {
 void RegisterScenes() {
     KvUtil::NameLayers();
     RegisterPlayerTemplates();
+    // The scenes' screens are made from the interface templates.
+    RegisterUiTemplates();
     engine::SceneManager::Register(static_cast<int>(SceneID::Splash), "Splash", BuildSplash);
     engine::SceneManager::Register(static_cast<int>(SceneID::Map), "Map", BuildMap);
     for (int index = static_cast<int>(SceneID::Hospital); index <= static_cast<int>(SceneID::City_Corner); ++index) {

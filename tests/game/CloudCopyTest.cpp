@@ -103,7 +103,7 @@ TEST_F(CloudCopyTest, SignedOutAnswersFailedAtOnceAndChangesNothing) {
 
 TEST_F(CloudCopyTest, NoToTheLoadQuestionIsRemembered) {
     hub->LoadFromCloud();
-    KvMessageBox::instance()->PressNo();
+    KvMessageBox::instance()->OnBtnNo();
     Frames(1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("isAskedLoadData"), 1);
     EXPECT_EQ(hub->checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE);
@@ -113,9 +113,9 @@ TEST_F(CloudCopyTest, ARefusedSignInTellsThePlayerAndGoesOnToTheMap) {
     services->signedIn = false;
     services->signInAnswer = false;
     hub->LoadFromCloud();
-    KvMessageBox::instance()->PressYes();
+    KvMessageBox::instance()->OnBtnYes();
     ASSERT_TRUE(BoxShows("Failed to load data or there is no data on cloud."));
-    KvMessageBox::instance()->PressYes();
+    KvMessageBox::instance()->OnBtnOK();
     EXPECT_EQ(hub->gameNextState, GameState::GAME_STATE_LOADING_MAP);
     EXPECT_TRUE(hub->isClickPlay);
 }

@@ -17,6 +17,7 @@
 #include "game/core/framework/KvUtil.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/services/TrackingManager.h"
+#include "game/ui/battle/NoticeControl.h"
 #include "game/ui/framework/GuiManager.h"
 
 namespace holdout {
@@ -197,7 +198,9 @@ TEST_F(InventoryTest, AMagazineIsBoughtInTheCurrencyOfTheWeaponsLevelRow) {
     // Short of money: the notice, and nothing else.
     EXPECT_FALSE(hub->CheckCanBuySomeBullet(12));
     EXPECT_EQ(Raised([&] { hub->BuySomeBullet(12); }), Events{});
-    EXPECT_TRUE(GuiManager::instance()->IsShowing(GuiManager::noticeControllerName));
+    const engine::Ref<NoticeControl>& notice = GuiManager::noticeControl.get();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->gameObject().activeInHierarchy());
     EXPECT_EQ(hub->GetCurBulletGun(12), 8);
     EXPECT_EQ(hub->trackingManager->ammoPurchases, (std::map<int, int>{{11, 1}, {12, 1}}));
 }

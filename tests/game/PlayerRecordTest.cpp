@@ -18,6 +18,7 @@
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/map/UnlockItemUI.h"
 #include "game/ui/screens/DialogNotEnough.h"
+#include "game/ui/screens/DialogNotEnoughController.h"
 
 namespace holdout {
 namespace {
@@ -78,11 +79,8 @@ protected:
     }
 
     int NotEnoughShows() const {
-        int shows = 0;
-        for (const std::string& shown : GuiManager::instance()->shownInOrder()) {
-            shows += shown == DialogNotEnough::controllerName ? 1 : 0;
-        }
-        return shows;
+        const DialogNotEnoughController* controller = GuiManager::instance()->dialogNotEnoughController.Get();
+        return controller && controller->dialogNotEnough ? controller->dialogNotEnough->shows : 0;
     }
 
     int32_t CashCounted() const { return hub->userData.questMissionData.at(950).currCounter; }
@@ -190,7 +188,7 @@ TEST_F(PlayerRecordTest, ASpendBeyondTheBalanceChangesNothingRaisesNothingAndOpe
         EXPECT_EQ(Raised([&] { c.add(-50); }), Events{});
         EXPECT_EQ(c.balance(), 30);
         EXPECT_TRUE(gui->IsShowing(DialogNotEnough::controllerName));
-        EXPECT_EQ(gui->lastParameter(DialogNotEnough::controllerName), static_cast<int>(c.kind));
+        EXPECT_EQ(gui->dialogNotEnoughController->dialogNotEnough->lastKind, c.kind);
         EXPECT_EQ(Raised([&] { c.add(INT_MIN); }), Events{});
         EXPECT_EQ(c.balance(), 30);
         EXPECT_EQ(NotEnoughShows(), showsBefore + 1) << "an open dialog is not shown again";

@@ -17,7 +17,8 @@ struct UiTemplate {
     engine::GameObject* (*build)();
 };
 
-// In the order the first scene places them: creation order is wake order.
+// The first scene's in the order it places them (creation order is wake order), then the
+// screens the manager makes on their first show.
 std::span<const UiTemplate> UiTemplates();
 
 // Registers every interface template with the engine's templates, so a path makes a copy.
@@ -34,5 +35,32 @@ engine::GameObject* BuildGuiManager();
 engine::GameObject* BuildKvMessageBox();
 engine::GameObject* BuildKvNofitication();
 engine::GameObject* BuildSuperMenu();
+engine::GameObject* BuildMainUIEvent();
+engine::GameObject* BuildPauseGameUI();
+engine::GameObject* BuildOptionController();
+engine::GameObject* BuildReviveUI();
+engine::GameObject* BuildUiZombie3D();
+engine::GameObject* BuildGuiSpawnZombie();
+engine::GameObject* BuildUIReplay();
+engine::GameObject* BuildControlResult();
+engine::GameObject* BuildUIShowHideModel();
+engine::GameObject* BuildGuiMovingSetting();
+engine::GameObject* BuildGuiPlayerSetting();
+engine::GameObject* BuildGuiWaveCompleted();
+engine::GameObject* BuildShotPopup();
+engine::GameObject* BuildCombo();
+engine::GameObject* BuildGift();
+engine::GameObject* BuildRada();
+engine::GameObject* BuildDialogNotEnough();
+engine::GameObject* BuildDialogStarterPack();
+engine::GameObject* BuildGuiSkipQuest();
+engine::GameObject* BuildGuiSyncData();
+engine::GameObject* BuildSaleUI();
+engine::GameObject* BuildGuiAchievement();
+engine::GameObject* BuildControlTimingGift();
+engine::GameObject* BuildDailyBonusGui();
+engine::GameObject* BuildGiftCodeEvent();
+engine::GameObject* BuildCompareDataEvent();
+engine::GameObject* BuildNotice();
 
 }  // namespace holdout::content

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <unordered_map>
 
@@ -11,6 +12,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -21,6 +24,7 @@
 #include "game/config/tables/ConfigLocalizeStatic.h"
 #include "game/config/tables/ConfigResourceString.h"
 #include "game/core/data/DataPlayerDefault.h"
+#include "game/core/framework/InterfaceSlot.h"
 #include "game/core/framework/KvDefine.h"
 #include "game/core/framework/PlayerRecord.h"
 #include "game/core/framework/SharedRandom.h"
@@ -526,6 +530,21 @@ bool KvUtil::GetFirstCollider(const Vector3& currentPos, const Vector3& lineStar
                       [&](FastCollider& collider, Vector3& point) {
                           return collider.IsLineSegmentIntersect(lineStart, lineEnd, point);
                       });
+}
+
+engine::Font* KvUtil::GetCurFontByLang() { return InterfaceSlot::Font(); }
+
+engine::Vector3 KvUtil::GetPosPixelPerfect(const engine::Vector3& curpos) {
+    const engine::Camera* camera = InterfaceSlot::Camera();
+    if (!camera) {
+        return curpos;
+    }
+    const engine::Vector3 origin = camera->ScreenToWorldPoint({10.0f, 10.0f, 0.0f});
+    const float step = 1.0f / static_cast<float>(engine::Screen::height());
+    const auto snap = [step](float value, float from) {
+        return from + step * std::trunc((value - from) / step);
+    };
+    return {snap(curpos.x, origin.x), snap(curpos.y, origin.y), curpos.z};
 }
 
 }  // namespace holdout

@@ -19,6 +19,7 @@
 
 namespace engine {
 class Collider;
+class Font;
 class GameObject;
 class Transform;
 struct RaycastHit;
@@ -100,6 +101,11 @@ public:
     // A zombie's moving speed drawn for a battle difficulty from the speed table's rates.
     static float GetMovingTimeZombie(int difficulty);
     static KvLayer GetKvLayer(const engine::GameObject& object);
+    // The interface's font, whatever the language; none before the screen manager wakes.
+    static engine::Font* GetCurFontByLang();
+    // An interface position snapped to the screen's pixel grid as the interface camera sees it
+    // (z kept); unchanged without that camera.
+    static engine::Vector3 GetPosPixelPerfect(const engine::Vector3& curpos);
     // Gives the layers of KvLayer their names, so that tests by name find them.
     static void NameLayers();
     // The object and everything below it, depth first.

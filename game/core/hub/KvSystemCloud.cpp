@@ -10,8 +10,8 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/progression/cloud/KvClient.h"
 #include "game/services/GPGSManager.h"
+#include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
-#include "game/ui/screens/GuiSyncDataEvent.h"
 
 namespace holdout {
 
@@ -101,7 +101,9 @@ void KvSystem::StepCheckSavegame() {
             checkingLoadDataState = State::CHECKLOADDATA_STATE_NONE;
             // The box goes first: the screen may report at once and show its own.
             KvMessageBox::instance()->Hide();
-            GuiSyncDataEvent::Show(isConfirmedLoadData ? SaveLoadType::LoadData : SaveLoadType::SaveData, true);
+            GuiManager::instance()->Show(
+                "guiSyncDataController",
+                {static_cast<int>(isConfirmedLoadData ? SaveLoadType::LoadData : SaveLoadType::SaveData), true});
             break;
         case State::CHECKLOADDATA_STATE_LOADDATA: {
             checkingLoadDataState = State::CHECKLOADDATA_STATE_NONE;

@@ -186,7 +186,7 @@ void KvSystem::AddPayMoneyInvi(int value) {
 void KvSystem::ShowNotEnoughMoney(int kind) {
     GuiManager* gui = GuiManager::instance();
     if (!gui->IsShowing(DialogNotEnough::controllerName)) {
-        gui->Show(DialogNotEnough::controllerName, kind);
+        gui->Show(DialogNotEnough::controllerName, {kind});
     }
 }
 

@@ -19,11 +19,17 @@ public:
     }
     // The battle's total of kills is reached.
     void SetLastHit() { ++lastHits; }
+    void Init() { ++inits; }
 
     bool progressVisible = true;
     int dem = 0;
     int alertsShown = 0;
     int lastHits = 0;
+    int inits = 0;
+    // The bars' shown values, which catch up with the real ones.
+    float valueCurrentZombieDestroyed = 0.0f;
+    float valueCurrentArmor = 0.0f;
+    float valueCurrentPowDamage = 0.0f;
 };
 
 }  // namespace holdout

@@ -116,7 +116,8 @@ void LoadingManager::Step() {
 
 void LoadingManager::HoldBeforeBattle() {
     if (!isReady) {
-        const bool preview = UiZombie3DController::CheckPreview();
+        UiZombie3DController* viewer = GuiManager::instance()->uiZombie3DController.Get();
+        const bool preview = viewer && viewer->CheckPreview();
         if (touchToPlay) {
             // Edge-on, the button can be neither seen nor tapped.
             touchToPlay->transform().SetLocalEulerAngles(preview ? engine::Vector3(0, 90, 0) : engine::Vector3::zero());

@@ -4,8 +4,11 @@
 
 namespace holdout {
 
-void GuiSyncDataEvent::Show(SaveLoadType /*type*/, bool fromStartMenu) {
-    if (fromStartMenu && KvSystem::IsInstanceValid()) {
+void GuiSyncDataEvent::Show(SaveLoadType kind, bool fromMainMenu) {
+    lastKind = kind;
+    lastFromMainMenu = fromMainMenu;
+    ++shows;
+    if (fromMainMenu && KvSystem::IsInstanceValid()) {
         KvSystem::instance()->OnCheckSaveGameComplete(static_cast<int>(CheckSaveLoadResult::FAILED));
     }
 }

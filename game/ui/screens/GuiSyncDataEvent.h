@@ -1,15 +1,20 @@
 #pragma once
-// The sync screen: the cloud copy and the record side by side, and the chosen direction. Until
-// it is built, opened from the start menu it reports FAILED at once, so the start menu goes on
-// to the map with the local record.
+// The cloud synchronisation screen until it is built: it keeps what it was shown for, and opened
+// from the start menu it reports FAILED at once, so the start menu goes on to the map with the
+// local record.
 
+#include "engine/core/GameObject.h"
 #include "game/core/hub/GameTypes.h"
 
 namespace holdout {
 
-class GuiSyncDataEvent {
+class GuiSyncDataEvent : public engine::Behaviour {
 public:
-    static void Show(SaveLoadType type, bool fromStartMenu);
+    void Show(SaveLoadType kind, bool fromMainMenu);
+
+    SaveLoadType lastKind = SaveLoadType::SaveData;
+    bool lastFromMainMenu = false;
+    int shows = 0;
 };
 
 }  // namespace holdout

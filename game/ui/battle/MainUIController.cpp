@@ -1,0 +1,20 @@
+#include "game/ui/battle/MainUIController.h"
+
+#include "game/ui/battle/MainUIEvent.h"
+
+namespace holdout {
+
+engine::GameObject* MainUIController::Init() {
+    mainUIEvent = CreateScreen<MainUIEvent>();
+    mainUIEvent->Init();
+    return GuiController::Init();
+}
+
+void MainUIController::Show(const GuiParams& params2) {
+    mainUIEvent->valueCurrentZombieDestroyed = 0.0f;
+    mainUIEvent->valueCurrentArmor = 0.0f;
+    mainUIEvent->valueCurrentPowDamage = 0.0f;
+    GuiController::Show(params2);
+}
+
+}  // namespace holdout
