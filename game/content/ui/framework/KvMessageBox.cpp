@@ -58,6 +58,7 @@ void AddPriceGroup(KvMessageBox* box, GameObject* main) {
     box->lbNameWithThe = AddLabel(price, "NameWithThe", "", 28, {0, 70, 0}, 5);
     engine::UILabel* question = AddLabel(price, "OHCaption", "", 26, {0, 20, 0}, 5);
     question->SetLineWidth(kTextWidth);
+    question->SetAlignment(engine::TextAlignment::Center);
     box->lbOHCaption = question;
     box->iconPayMoney = AddPanel(price, "IconPayMoney", "ui_1103_Atlas", "Icon_Gold0", 40, 40, {-50, -40, 0}, 5);
     box->iconGameMoney = AddPanel(price, "IconGameMoney", "ui_1103_Atlas", "Icon_Money0", 40, 40, {-50, -40, 0}, 5);
@@ -74,12 +75,15 @@ GameObject* BuildKvMessageBox() {
     box->mainUI = main;
     // Dims the screen behind and keeps its buttons from the touches.
     engine::UISprite* dim = AddPanel(main, "Dim", "ui_1103_Atlas", "White", 8000, 8000, {0, 0, 0}, 0);
-    dim->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
+    dim->SetColor({0.0f, 0.0f, 0.0f, 0.7f});
     dim->AddHitBox();
-    AddPanel(main, "Plate", "ui_1103_Atlas", "panel_dark", kPlateWidth, kPlateHeight, {0, 0, 0}, 1);
+    // Two translucent plates make one the menu does not show through.
+    AddPanel(main, "PlateBack", "ui_1103_Atlas", "panel_dark", kPlateWidth, kPlateHeight, {0, 0, 0}, 1);
+    AddPanel(main, "Plate", "ui_1103_Atlas", "panel_dark", kPlateWidth, kPlateHeight, {0, 0, 0}, 2);
     box->txtTitle = AddLabel(main, "Title", "", 34, {0, 150, 0}, 5);
     engine::UILabel* caption = AddLabel(main, "Caption", "", 26, {0, 40, 0}, 5);
     caption->SetLineWidth(kTextWidth);
+    caption->SetAlignment(engine::TextAlignment::Center);
     box->txtCaption = caption;
     AddItemCard(box, main);
     AddPriceGroup(box, main);
