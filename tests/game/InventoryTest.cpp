@@ -15,6 +15,7 @@
 #include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/core/data/DataPlayerDefault.h"
 #include "game/core/framework/KvUtil.h"
+#include "game/core/framework/NoticeLog.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/services/TrackingManager.h"
 #include "game/ui/battle/NoticeControl.h"
@@ -201,6 +202,8 @@ TEST_F(InventoryTest, AMagazineIsBoughtInTheCurrencyOfTheWeaponsLevelRow) {
     const engine::Ref<NoticeControl>& notice = GuiManager::noticeControl.get();
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->gameObject().activeInHierarchy());
+    ASSERT_FALSE(NoticeLog::All().empty());
+    EXPECT_EQ(NoticeLog::All().back(), NoticeControl::kInfoText) << "the run report lists it";
     EXPECT_EQ(hub->GetCurBulletGun(12), 8);
     EXPECT_EQ(hub->trackingManager->ammoPurchases, (std::map<int, int>{{11, 1}, {12, 1}}));
 }

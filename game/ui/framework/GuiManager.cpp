@@ -8,6 +8,7 @@
 #include "engine/resources/Templates.h"
 #include "engine/ui/UIRoot.h"
 #include "game/core/framework/InterfaceSlot.h"
+#include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/ui/battle/MainUIController.h"
 #include "game/ui/battle/NoticeControl.h"
@@ -170,6 +171,8 @@ void GuiManager::ShowNotice(const GuiParams&) {
         }
     }
     if (notice) {
+        // The run report lists what the player was told.
+        NoticeLog::Add(NoticeControl::kInfoText);
         notice->ShowMe();
     }
 }
