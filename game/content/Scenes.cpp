@@ -85,7 +85,7 @@ void BuildSplash() {
     PlaceUi("Prefab/UI/LoadingManager");
     PlaceUi("Prefab/UI/GuiManager");
     PlaceUi("Prefab/UI/KvMessageBox");
-    PlaceUi("Prefab/UI/Notice");
+    PlaceUi("Prefab/UI/KvNofitication");
     GameObject::Create("FastLogin")->AddComponent<FastLogin>();
     BuildEffectManagers();
     BuildHub();

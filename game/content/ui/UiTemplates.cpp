@@ -13,7 +13,7 @@ constexpr UiTemplate kUiTemplates[] = {
     {"Prefab/UI/LoadingManager", BuildLoadingManager},
     {"Prefab/UI/GuiManager", BuildGuiManager},
     {"Prefab/UI/KvMessageBox", BuildKvMessageBox},
-    {"Prefab/UI/Notice", BuildKvNofitication},
+    {"Prefab/UI/KvNofitication", BuildKvNofitication},
     {"Prefab/UI/SuperMenu", BuildSuperMenu},
     // The screens of the controllers, made on their first show.
     {"Prefab/UI/MainUIEvent", BuildMainUIEvent},

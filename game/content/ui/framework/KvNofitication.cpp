@@ -21,7 +21,7 @@ constexpr float kHiddenY = 460.0f;
 }  // namespace
 
 GameObject* BuildKvNofitication() {
-    GameObject* object = UiObject(InterfaceRoot(), "Notice", {0, 0, 0});
+    GameObject* object = UiObject(InterfaceRoot(), "KvNofitication", {0, 0, 0});
     MakePanel(object, kBannerDepth);
     auto* banner = object->AddComponent<KvNofitication>();
     banner->thisPanel = object->GetComponent<engine::UIPanel>();
