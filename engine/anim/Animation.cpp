@@ -29,9 +29,11 @@ struct PlayerRegistry {
     int stepsSincePrune = 0;
 };
 
+// Never destroyed: players still in the world when the process exits unregister from it
+// after the statics of this file would be gone.
 PlayerRegistry& Players() {
-    static PlayerRegistry registry;
-    return registry;
+    static auto* registry = new PlayerRegistry;
+    return *registry;
 }
 
 bool IsRegistered(const Animation* player) {

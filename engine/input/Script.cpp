@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Application.h"
@@ -26,6 +27,7 @@ struct RunnerState {
     std::string error;
     Script::WidgetResolver resolver;
     Script::ScreenshotHook screenshot;
+    std::map<std::string, Script::Command, std::less<>> commands;
     ScriptInputSink sink;
     bool installed = false;
 };
@@ -271,6 +273,18 @@ ScriptStep ParseStep(int line, std::string_view fullLine) {
         step.text = std::string(rest);
         return step;
     }
+    if (name == "do") {
+        if (words.size() < 2) {
+            throw BadLine(line, "do needs a command name");
+        }
+        ScriptStep step;
+        step.kind = Kind::Do;
+        step.text = std::string(words[1]);
+        for (size_t i = 2; i < words.size(); ++i) {
+            step.arguments.emplace_back(words[i]);
+        }
+        return step;
+    }
     throw BadLine(line, "unknown step " + Quote(name));
 }
 
@@ -409,6 +423,22 @@ void RunScreenshot(const ScriptStep& step) {
     Advance();
 }
 
+void RunCommand(const ScriptStep& step) {
+    RunnerState& state = State();
+    const auto found = state.commands.find(step.text);
+    if (found == state.commands.end()) {
+        Fail(step, "do " + Quote(step.text) + ": no such command in this run");
+        return;
+    }
+    try {
+        found->second(step.arguments);
+    } catch (const std::exception& error) {
+        Fail(step, "do " + Shown(step.text) + ": " + error.what());
+        return;
+    }
+    Advance();
+}
+
 // Runs the current step for this frame. False when it ended without taking the frame, so
 // the next step runs in this frame too.
 bool RunOne(ScriptStep& step) {
@@ -439,6 +469,7 @@ bool RunOne(ScriptStep& step) {
         case Kind::Resume: Application::SetPaused(false); break;
         case Kind::Type: Input::FeedText(step.text); break;
         case Kind::Screenshot: RunScreenshot(step); return true;
+        case Kind::Do: RunCommand(step); return true;
     }
     Advance();
     return true;
@@ -545,6 +576,16 @@ void Script::SetScreenshotHook(ScreenshotHook hook) {
     State().screenshot = std::move(hook);
 }
 
+void Script::SetCommand(const std::string& name, Command command) {
+    Install();
+    RunnerState& state = State();
+    if (command) {
+        state.commands[name] = std::move(command);
+    } else {
+        state.commands.erase(name);
+    }
+}
+
 void Script::SetInputSink(ScriptInputSink sink) {
     Install();
     State().sink = std::move(sink);
@@ -557,6 +598,7 @@ void Script::Reset() {
     fresh.resolver = std::move(state.resolver);
     fresh.screenshot = std::move(state.screenshot);
     fresh.sink = std::move(state.sink);
+    fresh.commands = std::move(state.commands);
     fresh.installed = state.installed;
     state = std::move(fresh);
 }

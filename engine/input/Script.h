@@ -15,6 +15,7 @@
 //   pause | resume        application pause and resume
 //   type TEXT             text typed for the interface toolkit
 //   screenshot FILE       ask the drawing module for a picture of the frame
+//   do NAME [ARGS...]     run a command the game registered under NAME, with its words
 //
 // Points are pixels from the bottom-left corner. The runner does one step a frame (waits
 // take their frames; `until` and `wait` hand over to the next step in the frame they end),
@@ -33,7 +34,7 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { TapWidget, TapPoint, Down, Move, Up, Back, Key, Hold, Wait, Until, Pause, Resume, Type, Screenshot };
+    enum class Kind { TapWidget, TapPoint, Down, Move, Up, Back, Key, Hold, Wait, Until, Pause, Resume, Type, Screenshot, Do };
     Kind kind = Kind::Wait;
     int line = 0;
     Vector2 point;
@@ -45,6 +46,8 @@ struct ScriptStep {
     std::string text;
     // The value an `until` waits for.
     std::string value;
+    // The words after a command's name.
+    std::vector<std::string> arguments;
 };
 
 // A script that cannot run, with the line at fault (0 for the whole file).
@@ -70,6 +73,8 @@ public:
     using WidgetResolver = std::function<std::optional<Vector2>(std::string_view name)>;
     // Writes a picture of the frame to the file; throws with a message when it cannot.
     using ScreenshotHook = std::function<void(const std::string& file)>;
+    // A command of `do`; throws with a message when it cannot run, which fails the step.
+    using Command = std::function<void(const std::vector<std::string>& arguments)>;
     static constexpr int defaultUntilFrames = 3000;
 
     // Throws ScriptError for the first bad line: "line 3: unknown step 'jump'".
@@ -91,6 +96,8 @@ public:
     // Registered by the interface toolkit and the drawing module; kept across Reset.
     static void SetWidgetResolver(WidgetResolver resolver);
     static void SetScreenshotHook(ScreenshotHook hook);
+    // Registers (or, with an empty command, removes) a command; kept across Reset.
+    static void SetCommand(const std::string& name, Command command);
     // Also kept across Reset; a member left empty feeds Input directly.
     static void SetInputSink(ScriptInputSink sink);
 

@@ -5,10 +5,13 @@
 #include "engine/core/SceneManager.h"
 #include "game/content/Scenes.h"
 #include "game/content/effects/EffectTemplates.h"
+#include "game/content/ScriptCommands.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PlayerController.h"
+#include "game/ui/framework/GuiManager.h"
 #include "game/ui/transition/TransitionManager.h"
 
 namespace holdout {
@@ -17,6 +20,7 @@ void InitGame() {
     content::RegisterUiTemplates();
     content::RegisterEffectTemplates();
     content::RegisterScenes();
+    content::RegisterScriptCommands();
     engine::SceneManager::LoadScene(static_cast<int>(SceneID::Splash));
 }
 
@@ -33,7 +37,16 @@ void FillReport(nlohmann::ordered_json& report) {
         report["playerYaw"] = static_cast<int>(std::lround(player->transform().eulerAngles().y)) % 360;
         report["lineStand"] = player->lineStand;
         report["columStand"] = player->columStand;
+        report["playerHP"] = player->curHP();
+        report["playerState"] = static_cast<int>(player->currentPlayerState);
+        report["armorPoints"] = player->armor ? player->armor->currentArmor : 0;
     }
+    // The worn armour's points left as the record keeps them, battle or not.
+    if (hub && hub->userData.curArmor != 0) {
+        const InfoArmor* worn = hub->userData.armor.Find(hub->userData.curArmor);
+        report["armorDurability"] = worn ? worn->durability : 0;
+    }
+    report["reviveShown"] = GuiManager::IsInstanceValid() && GuiManager::instance()->IsShowing("reviveUIController");
 }
 
 }  // namespace holdout

@@ -107,6 +107,7 @@ TEST_F(ScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"pause 3", 1, "pause takes nothing after it"},
         {"type   ", 1, "type needs a text"},
         {"screenshot # no file", 1, "screenshot needs a file"},
+        {"do # nothing to do", 1, "do needs a command name"},
         {"wait 1\r\nwait 2\r\nTAP 1 2\r\n", 3, "unknown step 'TAP'"},
         {"wait 1\ntap " + std::string(4093, 'x') + "\n", 2, "the line is longer than 4096 bytes"},
         // Quoted texts show at most 80 characters, controls and broken UTF-8 as '?'.
@@ -285,6 +286,24 @@ TEST_F(ScriptTest, ScreenshotsGoToTheDrawingModulesHook) {
     Run("screenshot shots/a.png\nscreenshot bad.png\n", 3);
     EXPECT_EQ(files, std::vector<std::string>{"shots/a.png"});
     EXPECT_EQ(Script::error(), "Script line 2: screenshot bad.png: cannot write bad.png");
+}
+
+TEST_F(ScriptTest, CommandsRunWithTheirWordsAndAnUnknownOrFailingOneFailsTheStep) {
+    std::vector<std::vector<std::string>> calls;
+    Script::SetCommand("hit", [&calls](const std::vector<std::string>& arguments) {
+        if (!arguments.empty() && arguments.front() == "bad") {
+            throw std::runtime_error("no zombie attacks");
+        }
+        calls.push_back(arguments);
+    });
+    Run("do hit 30 left # a comment\ndo hit\ndo hit bad\n", 4);
+    EXPECT_EQ(calls, (std::vector<std::vector<std::string>>{{"30", "left"}, {}}));
+    EXPECT_EQ(Script::error(), "Script line 3: do hit: no zombie attacks");
+
+    Application::Reset();
+    Script::SetCommand("hit", nullptr);
+    Run("do hit 30\n", 2);
+    EXPECT_EQ(Script::error(), "Script line 1: do 'hit': no such command in this run");
 }
 
 TEST_F(ScriptTest, AnEmptyScriptEndsTheRunAtOnce) {

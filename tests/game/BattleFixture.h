@@ -14,6 +14,7 @@
 #include "game/core/battle/Gameplay.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/player/controller/PlayerController.h"
 #include "game/progression/quests/KvAchievementManager.h"
 #include "game/ui/battle/Rada.h"
 #include "game/ui/framework/GuiManager.h"
@@ -164,7 +165,11 @@ protected:
             120);
     }
     // The first wave is set off and the player has tapped to play.
+    // As the loaded battle begins: the player is ready (entering the action phase readies it).
     void BeginBattle() {
+        if (hub->player && hub->player->maxHP() == 0) {
+            hub->player->Init();
+        }
         gameplay->ShowGuiCooldown();
         hub->isGameStarted = true;
     }

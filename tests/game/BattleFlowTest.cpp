@@ -450,20 +450,22 @@ TEST_F(BattleFlowTest, ReleasesWaitWhileThePlayerIsDownAndStopOnceItsDeathIsSett
     LoadBattlePlace();
     auto* player = engine::GameObject::Create("Player")->AddComponent<PlayerController>();
     hub->player = player;
+    Frames(1);
+    player->SetCurHP(100);
     gameplay->InitBattleData();
     gameplay->InitZombieWaves();
     pool()->LoadZombiePrefabs(true);
     gameplay->StartInitBattle();
-    EXPECT_EQ(player->spAbFireEnvir.fireSpABConfig.totalDam, 156) << "the battle's fuel damage";
+    EXPECT_EQ(player->spAbFireEnvir->fireSpABConfig.totalDam, 156) << "the battle's fuel damage";
     BeginBattle();
     ASSERT_TRUE(RunUntil([&] { return Released() == 1; }, 60 * 10));
-    player->dead = true;
+    player->SetCurHP(0);
     Frames(60 * 20);
     EXPECT_EQ(Released(), 1u);
-    player->dead = false;
+    player->SetCurHP(100);
     EXPECT_TRUE(RunUntil([&] { return Released() == 4; }, 60 * 20)) << "nothing was dropped";
     Alive().front()->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
-    player->alreadyDead = true;
+    player->currentPlayerState = PlayerController::ePlayerState::Dead;
     Frames(60 * 20);
     EXPECT_EQ(Released(), 4u);
 }

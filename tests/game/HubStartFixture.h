@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/Scenes.h"
+#include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/hub/KvSystem.h"
 
@@ -48,6 +49,7 @@ protected:
         // A returning player: no title card.
         engine::PlayerPrefs::SetInt("SessionId", 3);
         ProvideTables();
+        content::RegisterUiTemplates();
         content::RegisterScenes();
         engine::SceneManager::LoadScene(0);
         Frames(1);

@@ -67,6 +67,8 @@ std::vector<ParticleTemplate> Catalogue() {
         {"Effects/sacredGround", {{"Glow", kHoly}}},
         {"Prefab/UI/BigShop/EffTextChange", {{"Glitter", kGlitter}}},
         {"Effects/FX Explosion Fireball Upward Small Ver 2", fireBlast},
+        // The blast of a revival and of a mini-grenade, without a grenade object.
+        {"Effects/FX Explosion MiniGrenades", fireBlast},
         {"Effects/EF_ExplosionStone_01", {{"Chunks", kStoneChunks}, {"Dust", {kDust.from, kDust.to, 0.8f, 1.5f, 1.2f, -0.05f, 90.0f, 8, 2.5f}}}},
     };
 }

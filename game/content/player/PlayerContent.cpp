@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Templates.h"
-#include "engine/ui/UISprite.h"
 #include "game/content/Interface.h"
 #include "game/enemies/TargetPositionZombie.h"
+#include "game/player/controller/ArmorController.h"
+#include "game/player/controller/CameraAnim.h"
 #include "game/player/controller/InputManager.h"
-#include "game/player/controller/KvTouchAction.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/player/controller/PointStandOnScene.h"
 #include "game/player/weapons/GunController.h"
@@ -24,41 +27,52 @@ namespace {
 
 constexpr float kEyeHeight = 1.7f;
 constexpr float kFieldOfViewDegrees = 55.0f;
-constexpr int kBannerDepth = 40;
+
+// The camera's moves swing this object, so the view's own turning stays the player's.
+CameraAnim* AddCameraShake(GameObject* shake) {
+    auto* clips = shake->AddComponent<engine::Animation>();
+    for (const char* clipName : CameraAnim::kClipNames) {
+        if (auto clip = engine::AnimationClip::Load(std::string("Anim/Camera/") + clipName)) {
+            clips->AddClip(std::move(clip), clipName);
+        }
+    }
+    return shake->AddComponent<CameraAnim>();
+}
+
+// The lightning ability's flashes, left where they struck.
+engine::ParticleSystem* AddLightningShow(GameObject* root) {
+    auto* flashes = Child(root, "lightningShow")->AddComponent<engine::ParticleSystem>();
+    flashes->SetPlayOnAwake(false);
+    flashes->SetLoop(false);
+    flashes->SetDuration(0.3f);
+    flashes->SetStartLifetime(engine::MinMaxFloat(0.1f, 0.25f));
+    flashes->SetStartSpeed(0.0f);
+    flashes->SetStartSize(engine::MinMaxFloat(0.2f, 0.6f));
+    flashes->SetStartColor(engine::Color(0.7f, 0.85f, 1.0f, 1.0f));
+    flashes->SetEmissionRate(80.0f);
+    flashes->SetShape(engine::ParticleShape::Sphere);
+    flashes->SetShapeRadius(1.5f);
+    return flashes;
+}
 
 // The camera sees the place's fog colour where nothing is drawn, so the far end fades.
 GameObject* BuildPlayer() {
     GameObject* root = GameObject::Create("Player");
-    root->AddComponent<PlayerController>();
+    auto* player = root->AddComponent<PlayerController>();
+    player->armor = root->AddComponent<ArmorController>();
+    player->hand = &Child(root, "hand")->transform();
+    player->lightningShow = AddLightningShow(root);
     Child(root, "gun")->AddComponent<GunController>();
-    GameObject* eye = Child(root, "Main Camera");
+    GameObject* shake = Child(root, "CameraShake");
+    shake->transform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+    player->cameraAnim = AddCameraShake(shake);
+    GameObject* eye = Child(shake, "Main Camera");
     eye->SetTag(engine::Camera::kMainCameraTag);
-    eye->transform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(engine::RenderSettings::fogColor());
     camera->SetFieldOfView(kFieldOfViewDegrees);
     camera->SetCullingMask(~(1 << kInterfaceLayer));
-    return root;
-}
-
-// The whole screen takes the touch that runs the banner's action.
-class TouchActionCover : public engine::Behaviour {
-public:
-    TouchActionCover() { OnMessage("OnClick", &TouchActionCover::OnClick); }
-    void OnClick() { KvTouchAction::instance()->OnTouch(); }
-};
-
-GameObject* BuildTouchAction() {
-    GameObject* root = GameObject::Create("KvTouchAction");
-    root->SetLayer(kInterfaceLayer);
-    MakePanel(root, kBannerDepth);
-    auto* banner = root->AddComponent<KvTouchAction>();
-    engine::UISprite* cover = AddPanel(root, "Cover", "ui_1103_Atlas", "white", 1920, 1080, Vector3::zero());
-    cover->SetColor({0.0f, 0.0f, 0.0f, 0.55f});
-    cover->AddHitBox();
-    cover->gameObject().AddComponent<TouchActionCover>();
-    banner->txt = AddLabel(root, "Text", "", 40, Vector3::zero(), 1);
     return root;
 }
 
@@ -80,7 +94,6 @@ StandPoints StandPointsOf(int sceneIndex) {
 
 void RegisterPlayerTemplates() {
     engine::Templates::Register("Prefab/Player/Player", BuildPlayer);
-    engine::Templates::Register("Prefab/UI/KvTouchAction", BuildTouchAction);
 }
 
 void BuildBattlePlayer(int sceneIndex) {

@@ -1,5 +1,5 @@
 #pragma once
-// The player's side of a battle place: the player template, the touch banner, and in each
+// The player's side of a battle place: the player template, and in each
 // battle place the point zombies head for, the input manager and the grid of standing points.
 
 #include <array>
@@ -15,7 +15,7 @@ StandPoints StandPointsOf(int sceneIndex);
 // Where the player starts: the grid's default point and the zombies' target.
 inline constexpr float kStartYawDegrees = 180.0f;
 
-// "Prefab/Player/Player" and "Prefab/UI/KvTouchAction".
+// "Prefab/Player/Player".
 void RegisterPlayerTemplates();
 
 // Builds them into the battle place being built; sceneIndex is its SceneID.

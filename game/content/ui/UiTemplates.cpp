@@ -43,6 +43,9 @@ constexpr UiTemplate kUiTemplates[] = {
     {"Prefab/UI/GiftCodeEvent", BuildGiftCodeEvent},
     {"Prefab/UI/CompareDataEvent", BuildCompareDataEvent},
     {"Prefab/UI/Notice", BuildNotice},
+    // Screens of the battle, made when first shown.
+    {"Prefab/UI/KvTouchAction", BuildKvTouchAction},
+    {"Prefab/UI/PlayerBehit", BuildPlayerBehit},
 };
 
 }  // namespace

@@ -62,5 +62,7 @@ engine::GameObject* BuildDailyBonusGui();
 engine::GameObject* BuildGiftCodeEvent();
 engine::GameObject* BuildCompareDataEvent();
 engine::GameObject* BuildNotice();
+engine::GameObject* BuildKvTouchAction();
+engine::GameObject* BuildPlayerBehit();
 
 }  // namespace holdout::content

@@ -138,8 +138,8 @@ void Gameplay::StartInitBattle() {
         LoadWaveNormal();
     }
     MainUIEvent::instance()->SetProgressVisible(!boss);
-    if (hub->player) {
-        hub->player->spAbFireEnvir.fireSpABConfig.totalDam = currBattle->FuelDamage;
+    if (hub->player && hub->player->spAbFireEnvir) {
+        hub->player->spAbFireEnvir->fireSpABConfig.totalDam = currBattle->FuelDamage;
     }
     for (int i = 0; i < currBattle->numberEnvironment; ++i) {
         KvEnvironment::instance()->CreateEnvironment();

@@ -13,6 +13,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "game/config/tables/ConfigSkillSpAb.h"
 #include "game/core/data/BoostItems.h"
 #include "game/core/data/SaveEncoding.h"
 #include "game/core/data/UserData.h"
@@ -80,6 +81,8 @@ public:
     // Queues a newly unlocked weapon for the unlock announcement.
     void AnnounceUnlockedWeapon(int itemID);
     bool IsTutorialFinished() const;
+    // The tutorial is done when the player's step reaches this.
+    int TutorialEndStep() const;
 
     // The player's record. Fills it with a new player's starting values; the collections and
     // the settings start afresh, the fields that only other steps change are kept.
@@ -165,6 +168,20 @@ public:
     void SaveToCloud();
     // The sync screen's report when it closes after being opened from the start menu.
     void OnCheckSaveGameComplete(int result);
+
+    // Skill totals (KvSystemSkill.cpp): the sum of the skill table's rows of a branch, the same
+    // record on every call; branch 0 sums every row, another branch the rows of tree 1 in it.
+    const SkillSpAbConfig& GetTotalSkillByBranch(int branch);
+    const SkillSpAbConfig& GetTotalSkill() { return GetTotalSkillByBranch(0); }
+    const SkillSpAbConfig& GetTotalFireSkill() { return GetTotalSkillByBranch(1); }
+    const SkillSpAbConfig& GetTotalIceSkill() { return GetTotalSkillByBranch(2); }
+    const SkillSpAbConfig& GetTotalLightningSkill() { return GetTotalSkillByBranch(3); }
+    const SkillSpAbConfig& GetTotalFireEnvirSkill() { return GetTotalSkillByBranch(4); }
+    const SkillSpAbConfig& GetTotalFireMiniGrenadeSkill() { return GetTotalSkillByBranch(5); }
+    const SkillSpAbConfig& GetTotalFireSpecialSkill() { return GetTotalSkillByBranch(6); }
+    // Adds the row's numbers into the total, each in its field's own width.
+    static void AddConfig(SkillSpAbConfig& total, const SkillSpAbConfig& row);
+    std::map<int, SkillSpAbConfig> dicSkillConfig;
 
     // Mission selection (KvSystemMission.cpp).
     // The battle with that id, listed or endless, or none; kept in a small cache that is
@@ -438,8 +455,6 @@ private:
     bool BackKeyPass();
     // The battle scene of the selected mission; none, with the reason, when it cannot be played.
     std::optional<SceneID> BattleSceneOfMission(const MisssionInfo& mission, std::string& reason);
-    // The tutorial is done when the player's step reaches this.
-    int TutorialEndStep() const;
     void EnterState(GameState state);
     void EnterCheckSavegame();
     // One step of the cloud check while on the start menu.

@@ -3,15 +3,22 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigSceneRotate.h"
+#include "game/core/data/DataPlayerDefault.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/effects/EffectPoolManager.h"
+#include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PointStandOnScene.h"
 #include "game/player/weapons/GunController.h"
 #include "game/progression/cloud/DeviceInfo.h"
@@ -42,11 +49,17 @@ std::string VectorText(const Vector3& v) {
 
 PlayerController::PlayerController() { deltaPosList.reserve(4); }
 
+PlayerController::~PlayerController() = default;
+
 void PlayerController::Start() {
     mainCamera = engine::Camera::main();
+    if (auto* body = GetComponent<engine::Rigidbody>()) {
+        body->SetFreezeRotation(true);
+    }
     if (!gun) {
         gun = GetComponentInChildren<GunController>(true);
     }
+    MakeAbilities();
     smoothConst[1] = 1.0f / std::fabs(blX0);
     smoothConst[2] = std::pow(std::fabs(blX0), -0.75f);
     destinationRot = Quaternion::Euler(transform().localEulerAngles());
@@ -55,11 +68,37 @@ void PlayerController::Start() {
 // ---- the battle's life ---------------------------------------------------------------
 
 void PlayerController::Init() {
+    EffectPoolManager::instance()->InitEff(strExplosionMiniGrenades, kMiniGrenadeBlastsPooled);
     ApplySceneRotateLimits();
+    level = 1;
+    curXP = 0;
+    name = "NotNameJet";
+    RefreshHpAndMp();
+    if (gun) {
+        gun->Init(DataPlayerDefault::Default_SlotEqui1, true);
+    }
+    if (armor) {
+        armor->Init();
+    }
+    regTimeCounter = engine::Clock::UtcNowTicks();
     pointStandOnScene = FindPointStandOnScene();
+    // The lightning stays where it struck while the player turns.
+    if (lightningShow) {
+        lightningShow->transform().SetParent(nullptr, true);
+    }
+    dameTake = 0;
+    pow = false;
+    powed = false;
     canBeRotated = true;
     engine::Log::Info("base.transform.localEulerAngles====" + VectorText(transform().localEulerAngles()));
     destinationRot = Quaternion::Euler(transform().localEulerAngles());
+    if (hand && DeviceInfo::instance().performanceLevel() == PerformanceLevel::Low) {
+        if (auto* skin = hand->gameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {
+            if (auto material = skin->material()) {
+                material->SetShader("Mobile/Diffuse");
+            }
+        }
+    }
     StartRoutine(AlwaysRotateObject(), "AlwaysRotateObject");
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The player in battle: where it stands on the scene's grid of standing points, the view that a
-// finger turns within the scene's limits, and the body that follows that view every frame.
-//
-// Hit points, death and the abilities come with the player's health; until then whether the
-// player is dead is set from outside.
+// finger turns within the scene's limits, and the body that follows that view every frame; its
+// hit points and mana, the hits it takes through its armour and what they show, death, revival,
+// healing, immortality and power mode (PlayerControllerHealth.cpp, PlayerHitFeedback.cpp).
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -14,21 +17,36 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "game/config/tables/ConfigSkillSpAb.h"
-#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieModel.h"
+#include "game/enemies/ZombieStateManager.h"
+#include "game/player/abilities/SpAbArea.h"
+#include "game/player/abilities/SpAbIce.h"
+#include "game/player/abilities/SpAbLightning.h"
+#include "game/player/controller/CameraAnim.h"
 
 namespace engine {
 class Camera;
-}
+class GrayscaleEffect;
+class ParticleSystem;
+}  // namespace engine
 
 namespace holdout {
 
+class ArmorController;
 class GunController;
 class PointStandOnScene;
+class ZombieBase;
 
-// An ability of the player with its table row.
-struct SpAbFireEnvir {
-    SkillSpAbConfig fireSpABConfig;
+// The player's last action, read by the zombies' hit handling.
+enum class LastAction {
+    None = 0,
+    FireNormal = 1,
+    FireShotGun = 2,
+    FireMGL = 3,
+    FireAIM = 4,
+    Grenade = 5,
+    Revive = 6,
+    FireLighting = 7,
 };
 
 // How a finger's movement becomes a turn: linear, or flatter for small and steeper for large
@@ -39,8 +57,8 @@ class PlayerController : public engine::Behaviour {
 public:
     enum class ePlayerState { Nomal = 0, BeginImmortal = 1, Immortal = 2, Dead = 3 };
 
-    // Prepares the player for a battle: the scene's view limits and standing points, and the
-    // turning of the body towards the view.
+    // Prepares the player for a battle: the scene's view limits and standing points, full hit
+    // points, the weapon and the armour loaded, and the turning of the body towards the view.
     void Init();
     // Init, then back to the scene's starting point.
     void Replay();
@@ -48,9 +66,47 @@ public:
     void UnLoad();
 
     // Its hit points are gone; releases of zombies wait while it holds.
-    bool isDead() const { return dead; }
-    // The death has been dealt with (the revive offer or the result): no zombie starts any more.
-    bool AlreadyDead() const { return alreadyDead; }
+    bool isDead() const { return _curHP < 1; }
+    // Dead from the fatal hit until a revival: no zombie starts any more.
+    bool AlreadyDead() const { return currentPlayerState == ePlayerState::Dead; }
+
+    // Hit points and mana: full hit points from the skill totals, mana 25.
+    void RefreshHpAndMp();
+    // One hit on the player from a zombie of that kind, or from a thrown object when attacker
+    // is none: through the tutorial's floor and the armour, then death or the feedback.
+    void BeHit(int dame, ZombieModel myModel, ZombieBase* attacker);
+    // The last blow that reached the player, taken or not, and how many reached it.
+    int hitsTaken = 0;
+    int lastHitDamage = 0;
+    ZombieModel lastHitModel = ZombieModel::None;
+    engine::Ref<ZombieBase> lastAttacker;
+    void PlayerDead();
+    // After death: immortal for a while, full hit points, and a blast in front.
+    void Revive();
+    // Immortal from the next frame for timeImmortal seconds of game time.
+    void Immortal() { currentPlayerState = ePlayerState::BeginImmortal; }
+    // One aid kit heals to full; none is used at full hit points.
+    void UseAidKid();
+    void PlusHeath(int value);
+    // Power mode: grey view, no turning; its end clears the damage taken.
+    void PlayerPow();
+    void PlayerUnPow();
+    bool IsPow() const { return pow; }
+    // The trigger, passed to the weapon unless the player is dead.
+    void Fire(bool isFirstTime, const std::function<void()>& callbackEvent);
+    void SimulateFire();
+    engine::GameObject* GetViewMainPlayer() { return &gameObject(); }
+
+    // Camera moves.
+    void CameraBossDead();
+    void CameraGrenadesExplose();
+    void CameraLose();
+    // A grenade blast at the point without a grenade object. Until the grenades exist it only
+    // keeps the point.
+    void UseGrenades(const engine::Vector3& pos) {
+        lastGrenadesPoint = pos;
+        ++grenadesUsed;
+    }
 
     // One step on the scene's grid; a step off the grid does nothing.
     void StepFoward();
@@ -80,31 +136,85 @@ public:
     void UnsetFogEffect();
 
     PlayerController();
+    ~PlayerController() override;
     void Start() override;
+    void Update() override;
 
-    // A zombie's attack lands. Until the player's health exists it only keeps the last hit.
-    void BeHit(int dame, ZombieModel myModel, ZombieBase* attacker) {
-        ++hitsTaken;
-        lastHitDamage = dame;
-        lastHitModel = myModel;
-        lastAttacker = attacker;
-    }
+    // Properties: writing hit points sets isChangeHP, mana isChangeMP, a count its flag.
+    int maxHP() const { return _maxHP; }
+    void SetMaxHP(int value) { _maxHP = value; isChangeHP = true; }
+    int curHP() const { return _curHP; }
+    void SetCurHP(int value) { _curHP = value; isChangeHP = true; }
+    int regHP() const { return _regHP; }
+    void SetRegHP(int value) { _regHP = value; isChangeHP = true; }
+    int maxMP() const { return _maxMP; }
+    void SetMaxMP(int value) { _maxMP = value; isChangeMP = true; }
+    int curMP() const { return _curMP; }
+    void SetCurMP(int value) { _curMP = value; isChangeMP = true; }
+    int regMP() const { return _regMP; }
+    void SetRegMP(int value) { _regMP = value; isChangeMP = true; }
+    // The hub's counts, which the record keeps.
+    int aidKitCount() const;
+    void SetAidKitCount(int value);
+    int grenadesCount() const;
+    void SetGrenadesCount(int value);
 
-    int hitsTaken = 0;
-    int lastHitDamage = 0;
-    ZombieModel lastHitModel = ZombieModel::None;
-    engine::Ref<ZombieBase> lastAttacker;
-    // Set by the player's hit handling; tests set them directly.
-    bool dead = false;
-    bool alreadyDead = false;
-    // The fire ability the fuel tanks of the battle scene set off.
-    SpAbFireEnvir spAbFireEnvir;
+    // The starting mana of every battle and revival.
+    static constexpr int kStartMana = 25;
+    // Regeneration steps at most once per this many milliseconds of the wall clock.
+    static constexpr int64_t kRegenerationMilliseconds = 1000;
+    // A revival's blast lands this far ahead.
+    static constexpr float kReviveBlastDistance = 4.0f;
 
-    ePlayerState currentPlayerState = ePlayerState::Nomal;
-    // Power mode: the view does not turn.
+    bool isChangeHP = false;
+    bool isChangeMP = false;
+    bool isChangeAidKitCount = false;
+    bool isChangeGrenadesCount = false;
+    int level = 1;
+    int curXP = 0;
+    std::string name;
+    // Damage that got through the armour since the last reset: the power bar's charge.
+    int dameTake = 0;
+    // Wall-clock ticks of the last regeneration step.
+    int64_t regTimeCounter = 0;
+    // Power mode is on; it has been used since the hit points were last refreshed.
     bool pow = false;
+    bool powed = false;
+    // Seconds of game time.
+    float timeImmortal = 2.0f;
+    float currentTimeImmortal = 0.0f;
+    ePlayerState currentPlayerState = ePlayerState::Nomal;
+    int countMultiMegaKill = 0;
+    LastAction lastAct = LastAction::None;
+    // The fire projectile: its speed, the least range of a homing target, its aiming cone.
+    float speedSkill = 10.0f;
+    float rangeSkill = 10.0f;
+    float radius = 10.0f;
+    float angle = 30.0f;
+
     engine::Ref<GunController> gun;
+    engine::Ref<ArmorController> armor;
+    engine::Ref<CameraAnim> cameraAnim;
+    engine::Ref<engine::Transform> hand;
+    engine::Ref<engine::ParticleSystem> lightningShow;
     engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<engine::GrayscaleEffect> grayScaleEffect;
+    std::string shaderGrayScaleEffect = "GrayScale";
+
+    // The abilities, made at the first start.
+    std::unique_ptr<SpAbArea> spAbFire;
+    std::unique_ptr<SpAbArea> spAbFireSpecal;
+    std::unique_ptr<SpAbArea> spAbFireEnvir;
+    std::unique_ptr<SpAbArea> spAbFireMiniGrenade;
+    std::unique_ptr<SpAbIce> spAbIce;
+    std::unique_ptr<SpAbLightning> spAbLight;
+
+    // The pooled effect of a blast without a grenade object.
+    std::string strExplosionMiniGrenades = "Effects/FX Explosion MiniGrenades";
+    static constexpr int kMiniGrenadeBlastsPooled = 5;
+    // Where the last blast without a grenade went, and how many there were.
+    engine::Vector3 lastGrenadesPoint;
+    int grenadesUsed = 0;
 
     // Standing.
     int lineStand = 0;
@@ -128,6 +238,24 @@ public:
     bool canBeRotated = false;
 
 private:
+    void MakeAbilities();
+    void UpdateImmortal();
+    void UpdateRegeneration();
+    void UpdateAbilities();
+    // The marks, splashes and camera moves of a hit the player survived.
+    void ShowBehitFeedback(ZombieModel myModel, ZombieBase* attacker);
+    void ShowAttackerFeedback(const ZombieBase& attacker);
+    void ShowThrownFeedback(ZombieModel myModel);
+    void ShowSideMark(const ZombieBase& attacker, float x, AnimAttackType limb);
+    void PlayCamAnim(CameraAnim::PosCamAnim posBehit);
+
+    int _maxHP = 0;
+    int _curHP = 0;
+    int _regHP = 0;
+    int _maxMP = 0;
+    int _curMP = 0;
+    int _regMP = 0;
+
     bool CanTurn() const { return !pow && currentPlayerState != ePlayerState::Dead; }
     void ApplySceneRotateLimits();
     // Looks the grid up when it is not known yet; false when the scene has none.

@@ -18,6 +18,8 @@ public:
     // The hub's achievement manager's current achievement of that kind; none without one.
     static const AchievementRecord* GetCurrAchievementByType(AchievementType type);
     void Counter(AchievementType type, int countAdd = 1) { counted.push_back({type, countAdd}); }
+    // A property of the player reached that value.
+    void CheckProperty(AchievementType type, int value) { checked.push_back({type, value}); }
 
     struct Count {
         AchievementType type;
@@ -27,6 +29,8 @@ public:
     std::map<AchievementType, AchievementRecord> currentAchievements;
     // What was counted, oldest first.
     std::vector<Count> counted;
+    // The properties checked, oldest first, each with its value.
+    std::vector<Count> checked;
 };
 
 }  // namespace holdout

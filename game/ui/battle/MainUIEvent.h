@@ -20,6 +20,9 @@ public:
     // The battle's total of kills is reached.
     void SetLastHit() { ++lastHits; }
     void Init() { ++inits; }
+    // The green splash of spit and toxic blasts, and the toad's.
+    void BehitVenom() { ++venomSplashes; }
+    void BehitToad() { ++toadSplashes; }
 
     bool progressVisible = true;
     int dem = 0;
@@ -30,6 +33,8 @@ public:
     float valueCurrentZombieDestroyed = 0.0f;
     float valueCurrentArmor = 0.0f;
     float valueCurrentPowDamage = 0.0f;
+    int venomSplashes = 0;
+    int toadSplashes = 0;
 };
 
 }  // namespace holdout

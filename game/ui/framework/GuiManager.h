@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "game/core/framework/GameStatic.h"
 #include "game/core/framework/SingletonMono.h"
+#include "game/ui/battle/PlayerBehitController.h"
 #include "game/ui/framework/GuiController.h"
 
 namespace engine {
@@ -110,7 +111,7 @@ public:
     engine::Ref<GuiPlayerSettingController> uiPlayerSettingController;
     engine::Ref<GuiWaveCompletedController> guiWaveCompleted;
     // The hit overlay's controller, once the player's overlay has one.
-    engine::Ref<GuiController> playerBehitController;
+    engine::Ref<PlayerBehitController> playerBehitController;
     engine::Ref<ShotPopupController> shotPopupController;
     engine::Ref<ComboController> comboController;
     engine::Ref<GiftController> giftController;

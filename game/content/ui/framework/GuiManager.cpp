@@ -17,6 +17,7 @@
 #include "game/ui/battle/GuiSpawnZombieController.h"
 #include "game/ui/battle/GuiWaveCompletedController.h"
 #include "game/ui/battle/MainUIController.h"
+#include "game/ui/battle/PlayerBehitController.h"
 #include "game/ui/battle/RadaController.h"
 #include "game/ui/battle/ShotPopupController.h"
 #include "game/ui/battle/ShowDamageController.h"
@@ -124,6 +125,7 @@ GameObject* BuildGuiManager() {
     gui->autoEnableUIPanel = object->AddComponent<AutoEnableUIPanel>();
     gui->showDamageController = Child(object, "ShowDamageController")->AddComponent<ShowDamageController>();
     AddControllers(gui, object);
+    gui->playerBehitController = Child(object, "playerBehitController")->AddComponent<PlayerBehitController>();
     return object;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// The game's commands for scripted runs (`do NAME ...` in a --script file), so a test can deal
+// a zombie's blow, wear an armour, revive or save where no screen does it yet.
+
+namespace holdout::content {
+
+//   behit DAMAGE [LIMB]  the first zombie in the scene strikes the player, with the limb's
+//                        AnimAttackType number when given
+//   wear ID              owns and wears that armour at its full points
+//   revive               the revive screen's revive
+//   save                 saves the game
+//   tutorial-done        the tutorial counts as played, so the game saves
+void RegisterScriptCommands();
+
+}  // namespace holdout::content
