@@ -18,7 +18,7 @@ until playerHP 200 5
 do wear 1
 until armorPoints 100 5
 wait 400
-do behit 37 2
+do behit 37
 until playerHP 170 5
 until armorPoints 93 5
 screenshot $work/hit.png

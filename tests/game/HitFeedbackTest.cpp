@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BattleFixture.h"
+#include "ZombieTestKind.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,6 +19,13 @@ namespace {
 
 using engine::Vector3;
 using Pos = CameraAnim::PosCamAnim;
+
+// An attacker of the kind its record names, its walking machine bound at once.
+class FeedbackAttacker : public ZombieBase {
+public:
+    void CacheStateManager() override { SetStateManager<WalkMachine>(); }
+    ZombieModel ZOMBIE_TYPE() const override { return zombieModel(); }
+};
 
 class HitFeedbackTest : public BattleTest {
 protected:
@@ -45,8 +53,11 @@ protected:
     ZombieBase* Attacker(ZombieModel kind, const Vector3& at, AnimAttackType limb) {
         records.push_back(std::make_unique<ZombieRecord>());
         records.back()->zombieType = static_cast<uint16_t>(kind);
-        auto* zombie = engine::GameObject::Create("Attacker")->AddComponent<ZombieBase>();
+        auto* zombie = engine::GameObject::Create("Attacker")->AddComponent<FeedbackAttacker>();
         zombie->zombieConfig = records.back().get();
+        zombie->CacheStateManager();
+        // Standing on both legs; a leg shot to nothing makes it a crawler.
+        zombie->curLLegHP = zombie->curRLegHP = 100;
         zombie->transform().SetPosition(player->transform().TransformPoint(at));
         zombie->stateManager()->attackType = limb;
         zombie->stateManager()->currentAnimationInfo = AnimationInfo{};

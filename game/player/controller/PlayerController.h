@@ -18,6 +18,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/ZombieModel.h"
+#include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/player/abilities/SpAbArea.h"
 #include "game/player/abilities/SpAbIce.h"
