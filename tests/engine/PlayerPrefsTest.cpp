@@ -171,7 +171,7 @@ TEST_F(PlayerPrefsTest, KeyStoredWithAnotherTypeReadsAsDefaultAlsoAfterReopen) {
 TEST_F(PlayerPrefsTest, SettingAnotherTypeReplacesTheStoredType) {
     PlayerPrefs::Open(dataDir);
     PlayerPrefs::SetInt("CurMis", 3);
-    PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::SetString("CurMis", "three");
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetString("CurMis"), "three");
@@ -183,7 +183,7 @@ TEST_F(PlayerPrefsTest, DeletionsReachTheFileOnSave) {
     PlayerPrefs::SetInt("a", 1);
     PlayerPrefs::SetInt("b", 2);
     PlayerPrefs::SetInt("c", 3);
-    PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Save());
 
     PlayerPrefs::DeleteKey("a");
     PlayerPrefs::DeleteKey("never there");
@@ -212,7 +212,7 @@ TEST_F(PlayerPrefsTest, OnlySavedValuesSurviveAProcessThatEndsWithoutSaving) {
         PlayerPrefs::Open(dataDir);
         PlayerPrefs::SetInt("saved", 1);
         PlayerPrefs::SetString("label", "kept");
-        PlayerPrefs::Save();
+        ASSERT_TRUE(PlayerPrefs::Save());
         PlayerPrefs::SetInt("saved", 2);
         PlayerPrefs::SetInt("unsaved", 3);
         PlayerPrefs::DeleteKey("label");
@@ -248,7 +248,9 @@ TEST_F(PlayerPrefsTest, KillDuringSavesLeavesTheLastSaveWhole) {
                 }
                 PlayerPrefs::SetFloat("ratio", static_cast<float>(counter));
                 PlayerPrefs::SetString("label", std::to_string(counter));
-                PlayerPrefs::Save();
+                if (!PlayerPrefs::Save()) {
+                    _exit(2);
+                }
                 if (counter == lastCounter + 1 && write(ready[1], "s", 1) != 1) {
                     _exit(1);
                 }

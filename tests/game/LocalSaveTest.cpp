@@ -889,7 +889,7 @@ TEST_F(LocalSaveTest, ClearingRemovesEveryProgressKeyForGoodAndKeepsSettingsAndI
     for (const char* key : {"isAskedLoadData", "dicMission", "currQuestMission"}) {
         PlayerPrefs::SetInt(key, 1);
     }
-    PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Save());
     // Killed right after clearing: the clearing itself is on the disk.
     ASSERT_TRUE(InChildProcess([&] { hub->ClearDataLocal(); }, Ending::KilledRightAfterTheSave));
 

@@ -225,7 +225,7 @@ TEST(SaveEncodingTest, OnlyPlainNamesFromOutsideAreSafe) {
     for (const char* name : {"pumpkin", "CODE-1", "gift_2026", "a"}) {
         EXPECT_TRUE(SaveEncoding::IsSafeName(name)) << name;
     }
-    for (const std::string name : {std::string("a|b"), std::string(""), std::string("a b"), std::string("a\\b"),
+    for (const std::string& name : {std::string("a|b"), std::string(""), std::string("a b"), std::string("a\\b"),
                                    std::string("../x"), std::string("僵尸"), std::string(65, 'a')}) {
         EXPECT_FALSE(SaveEncoding::IsSafeName(name)) << name;
     }
