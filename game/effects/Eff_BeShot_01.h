@@ -23,18 +23,6 @@ public:
     int bl01 = 1;
     int bl02 = 5;
     int bl03 = 1;
-
-private:
-    static void EmitIfSet(const Emitter& emitter, int count) {
-        if (emitter) {
-            emitter->Emit(count);
-        }
-    }
-    static void PlayIfSet(const Emitter& emitter) {
-        if (emitter) {
-            emitter->Play();
-        }
-    }
 };
 
 }  // namespace holdout

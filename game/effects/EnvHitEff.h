@@ -15,6 +15,19 @@ public:
     virtual void Emit() {}
     // Start continuous playback.
     virtual void Play() {}
+
+protected:
+    // For bursts whose emitters a scene may leave unset.
+    static void EmitIfSet(const Emitter& emitter, int count) {
+        if (emitter) {
+            emitter->Emit(count);
+        }
+    }
+    static void PlayIfSet(const Emitter& emitter) {
+        if (emitter) {
+            emitter->Play();
+        }
+    }
 };
 
 }  // namespace holdout

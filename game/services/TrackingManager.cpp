@@ -89,6 +89,14 @@ nlohmann::ordered_json TrackingManager::Set() const {
     return values;
 }
 
+nlohmann::ordered_json TrackingManager::QuestSet(const QuestRecord& record) const {
+    nlohmann::ordered_json values = Set();
+    values["QuestId"] = Text(record.questId);
+    values["QuestType"] = Text(record.questType);
+    values["PlayerRank"] = Text(PlayerRank());
+    return values;
+}
+
 void TrackingManager::AddBalances(nlohmann::ordered_json& values) {
     // Read straight from the record: reading through the hub may itself stop the tracking.
     const UserData& data = KvSystem::instance()->userData;
@@ -267,10 +275,7 @@ void TrackingManager::QuestReceived(const QuestRecord& record) {
     if (skipTracking()) {
         return;
     }
-    nlohmann::ordered_json values = Set();
-    values["QuestId"] = Text(record.questId);
-    values["QuestType"] = Text(record.questType);
-    values["PlayerRank"] = Text(PlayerRank());
+    nlohmann::ordered_json values = QuestSet(record);
     Log("QuestReceived", std::move(values));
 }
 
@@ -278,10 +283,7 @@ void TrackingManager::QuestCompleted(const QuestRecord& record, bool skipped, in
     if (skipTracking()) {
         return;
     }
-    nlohmann::ordered_json values = Set();
-    values["QuestId"] = Text(record.questId);
-    values["QuestType"] = Text(record.questType);
-    values["PlayerRank"] = Text(PlayerRank());
+    nlohmann::ordered_json values = QuestSet(record);
     if (skipped) {
         values["Cost"] = Text(cost);
         values["Currency"] = Currency(priceType);

@@ -128,6 +128,8 @@ public:
 private:
     bool skipTracking() const;
     nlohmann::ordered_json Set() const;
+    // The set every quest hook starts from.
+    nlohmann::ordered_json QuestSet(const QuestRecord& record) const;
     void Log(const std::string& event, nlohmann::ordered_json values) const;
     static bool Priced(PriceType priceType);
     static void AddBalances(nlohmann::ordered_json& values);

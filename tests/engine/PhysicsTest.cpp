@@ -624,13 +624,13 @@ TEST_F(PhysicsTest, ARagdollOfThreeCapsulesComesToRestOnTheGroundWithItsJointsHe
 // A ragdoll of five bones (a box pelvis, a capsule spine, a sphere head, two capsule legs),
 // each bone with one collider, as the battle's fallen zombies are built.
 std::vector<Rigidbody*> FiveBoneRagdoll(Vector3 position, Quaternion rotation) {
-    struct BoneSpec {
+    struct BoneLayout {
         const char* name;
         int parent;  // index of the bone it hangs from; -1 for the root
         Vector3 localPosition;
         float mass;
     };
-    const BoneSpec specs[] = {
+    const BoneLayout layouts[] = {
         {"Pelvis", -1, Vector3::zero(), 12.0f},
         {"Spine", 0, {0.0f, 0.45f, 0.0f}, 15.0f},
         {"Head", 1, {0.0f, 0.25f, 0.0f}, 5.0f},
@@ -638,16 +638,16 @@ std::vector<Rigidbody*> FiveBoneRagdoll(Vector3 position, Quaternion rotation) {
         {"RightLeg", 0, {0.12f, -0.1f, 0.0f}, 8.0f},
     };
     std::vector<Rigidbody*> bones;
-    for (const BoneSpec& spec : specs) {
-        GameObject* bone = GameObject::Create(spec.name);
-        if (spec.parent < 0) {
+    for (const BoneLayout& layout : layouts) {
+        GameObject* bone = GameObject::Create(layout.name);
+        if (layout.parent < 0) {
             bone->transform().SetPosition(position);
             bone->transform().SetRotation(rotation);
             bone->AddComponent<BoxCollider>()->SetSize({0.35f, 0.2f, 0.2f});
         } else {
-            bone->transform().SetParent(&bones[static_cast<size_t>(spec.parent)]->transform(), false);
-            bone->transform().SetLocalPosition(spec.localPosition);
-            if (std::string(spec.name) == "Head") {
+            bone->transform().SetParent(&bones[static_cast<size_t>(layout.parent)]->transform(), false);
+            bone->transform().SetLocalPosition(layout.localPosition);
+            if (std::string(layout.name) == "Head") {
                 auto* skull = bone->AddComponent<SphereCollider>();
                 skull->SetRadius(0.12f);
                 skull->SetCenter({0.0f, 0.1f, 0.0f});
@@ -659,10 +659,10 @@ std::vector<Rigidbody*> FiveBoneRagdoll(Vector3 position, Quaternion rotation) {
             }
         }
         Rigidbody* body = bone->AddComponent<Rigidbody>();
-        body->SetMass(spec.mass);
-        if (spec.parent >= 0) {
+        body->SetMass(layout.mass);
+        if (layout.parent >= 0) {
             auto* joint = bone->AddComponent<CharacterJoint>();
-            joint->SetConnectedBody(bones[static_cast<size_t>(spec.parent)]);
+            joint->SetConnectedBody(bones[static_cast<size_t>(layout.parent)]);
             joint->SetAxis({0.0f, -1.0f, 0.0f});
             joint->SetSwingAxis({1.0f, 0.0f, 0.0f});
             joint->SetLowTwistLimit(-20.0f);
