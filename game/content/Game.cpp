@@ -31,6 +31,8 @@ void FillReport(nlohmann::ordered_json& report) {
     // The title card or story pictures cover the start menu while they show.
     const TransitionManager* transition = TransitionManager::Instance();
     report["titleCard"] = transition != nullptr && transition->isPresenting();
+    // The logo screen keeps the start menu hidden until the logos have shown.
+    report["startMenu"] = hub != nullptr && hub->goSuperMenu && hub->goSuperMenu->activeInHierarchy();
     report["notices"] = NoticeLog::All();
     // The player in battle: its body's yaw in whole degrees and its standing point.
     if (const PlayerController* player = hub ? hub->player.Get() : nullptr) {

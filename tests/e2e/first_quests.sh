@@ -10,6 +10,7 @@ trap 'rm -rf "$work"' EXIT
 seed_finished_tutorial "$work/data"
 cat > "$work/play.txt" <<'SCRIPT'
 until gameState GAME_STATE_CHECK_SAVEGAME 600
+until startMenu true 600
 tap BtnPlay
 until gameState GAME_STATE_MAP 3000
 wait 30

@@ -5,7 +5,7 @@ holdout="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-printf 'wait 120\nback\nwait 3\nscreenshot %s\n' "$work/quit.png" > "$work/play.txt"
+printf 'until gameState GAME_STATE_CHECK_SAVEGAME 600\nuntil startMenu true 600\nback\nwait 3\nscreenshot %s\n' "$work/quit.png" > "$work/play.txt"
 out=$("$holdout" --headless --report --data-dir "$work/data" --script "$work/play.txt")
 echo "$out"
 report=$(echo "$out" | tail -n 1)
