@@ -8,10 +8,12 @@
 #include "game/content/Interface.h"
 #include "game/content/Props.h"
 #include "game/content/effects/EffectManagers.h"
+#include "game/content/effects/PlaceAmbience.h"
 #include "game/content/effects/ResidentEffects.h"
 #include "game/content/effects/ShootableSurfaces.h"
 #include "game/content/player/PlayerContent.h"
 #include "game/content/ui/UiTemplates.h"
+#include "game/content/ui/screens/LogoScreen.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/hub/GameTypes.h"
@@ -90,6 +92,7 @@ void BuildSplash() {
     BuildEffectManagers();
     BuildHub();
     BuildSplashBackdrop();
+    BuildLogoScreen();
 }
 
 void BuildMap() {
@@ -167,6 +170,7 @@ void BuildBattlePlace(int sceneIndex) {
                       EffectType::Wall, KvLayer::DynamicObject);
     }
     BuildParticleEffects({0.0f, 1.5f, -0.5f});
+    BuildPlaceAmbience(static_cast<SceneID>(sceneIndex));
     BuildBattleGameplay(sceneIndex);
 }
 

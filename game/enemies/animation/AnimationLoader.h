@@ -3,6 +3,16 @@
 
 namespace holdout {
 
-class AnimationLoader {};
+class AnimationLoader {
+public:
+    void LoadAll() {}
+    void LoadAllVariables() {}
+    void LoadAllAnimation() {}
+    void LoadAllStates() {}
+    void LoadAllTransitions() {}
+    void UnLoadAllTransitions() {}
+    void UnLoadAllStates() {}
+    void UnLoadAllAnimation() {}
+};
 
 }  // namespace holdout

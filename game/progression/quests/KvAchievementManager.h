@@ -20,6 +20,8 @@ public:
     void Counter(AchievementType type, int countAdd = 1) { counted.push_back({type, countAdd}); }
     // A property of the player reached that value.
     void CheckProperty(AchievementType type, int value) { checked.push_back({type, value}); }
+    // Prepares the achievements from the tables and the player's record; only counted for now.
+    void Init() { ++inits; }
 
     struct Count {
         AchievementType type;
@@ -31,6 +33,7 @@ public:
     std::vector<Count> counted;
     // The properties checked, oldest first, each with its value.
     std::vector<Count> checked;
+    int inits = 0;
 };
 
 }  // namespace holdout

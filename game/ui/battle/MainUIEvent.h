@@ -23,6 +23,8 @@ public:
     // The green splash of spit and toxic blasts, and the toad's.
     void BehitVenom() { ++venomSplashes; }
     void BehitToad() { ++toadSplashes; }
+    // A shot as if the fire button were pressed; until the battle screen fires, only counted.
+    void SimulateFireBtnOnClick() { ++simulatedFires; }
 
     bool progressVisible = true;
     int dem = 0;
@@ -35,6 +37,7 @@ public:
     float valueCurrentPowDamage = 0.0f;
     int venomSplashes = 0;
     int toadSplashes = 0;
+    int simulatedFires = 0;
 };
 
 }  // namespace holdout

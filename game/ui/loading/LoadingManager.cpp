@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UILabel.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigLoadingTip.h"
 #include "game/core/hub/KvSystem.h"
@@ -15,7 +16,17 @@ LoadingManager::LoadingManager() = default;
 
 void LoadingManager::Start() {
     if (progressPanel) {
+        lbcaption = progressPanel->curLoadLabel;
         progressPanel->gameObject().SetActive(false);
+    }
+}
+
+void LoadingManager::SetCaption(const std::string& text) {
+    if (progressPanel) {
+        progressPanel->curLoadText = text;
+    }
+    if (lbcaption) {
+        lbcaption->SetText(text);
     }
 }
 
@@ -80,7 +91,7 @@ void LoadingManager::SelectLoading() {
         if (KvSystem::instance()->gameNextState == GameState::GAME_STATE_FASTLOGIN) {
             currentLoading = std::make_unique<FastLoginLoading>(this, loadScene);
         } else {
-            currentLoading = std::make_unique<BattleLoading>(this, loadScene);
+            currentLoading = MakePlaceLoading(this, loadScene);
         }
     }
     if (currentLoading) {

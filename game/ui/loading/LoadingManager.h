@@ -3,6 +3,7 @@
 // step a frame with a progress panel and a tip, and before a battle holds until the player is ready.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "game/core/framework/SingletonMono.h"
@@ -26,6 +27,8 @@ public:
     void IsReadyPlay2() { isReady2 = true; }
     void ResetLoading() { step = -1; }
     const Loading* loading() const { return currentLoading.get(); }
+    // The step caption under the bar; of several written in one frame the last is seen.
+    void SetCaption(const std::string& text);
 
     LoadingManager();
     void Start() override;
@@ -40,6 +43,8 @@ public:
     bool endLoading = false;
     float stepInterval = 0.0f;
     engine::Ref<UILoadingController> progressPanel;
+    // The progress panel's step caption, taken at start.
+    engine::Ref<engine::UILabel> lbcaption;
     engine::Ref<engine::GameObject> touchToPlay;
     engine::Ref<engine::GameObject> goTip;
     engine::Ref<engine::GameObject> loadingCamera;

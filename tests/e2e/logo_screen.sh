@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A returning player's start shows the two logos over the start menu for three seconds, then
+# the menu; nothing is warned on the way.
+set -euo pipefail
+holdout="$1"
+assets="$2/assets"
+source "$(dirname "$0")/lib.sh"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+seed_finished_tutorial "$work/data"
+# A saved run makes the next start a returning player's, without the title card.
+printf 'until gameState GAME_STATE_CHECK_SAVEGAME 600\ndo save\nwait 2\n' > "$work/save.txt"
+"$holdout" --headless --script "$work/save.txt" --data-dir "$work/data" >/dev/null
+
+menu_after() {
+    local frames="$1" report
+    report=$("$holdout" --headless --frames "$frames" --report --data-dir "$work/data" | tail -n 1)
+    echo "$frames frames: $report" >&2
+    echo "$report" | grep -q '"errors":0' || { echo "expected no errors" >&2; exit 1; }
+    echo "$report" | grep -q '"warnings":0' || { echo "expected no warnings" >&2; exit 1; }
+    echo "$report" | grep -q '"titleCard":false' || { echo "expected no title card" >&2; exit 1; }
+    echo "$report" | sed -n 's/.*"startMenu":\([a-z]*\).*/\1/p'
+}
+
+[ "$(menu_after 170)" = "false" ] || { echo "expected the logos to hide the start menu before 3 s"; exit 1; }
+[ "$(menu_after 190)" = "true" ] || { echo "expected the start menu after 3 s"; exit 1; }
