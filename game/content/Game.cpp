@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/Text.h"
 #include "game/content/Scenes.h"
 #include "game/content/effects/EffectTemplates.h"
 #include "game/content/ScriptCommands.h"
 #include "game/content/ui/UiTemplates.h"
+#include "game/core/framework/KvUtil.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/player/controller/ArmorController.h"
@@ -47,6 +49,18 @@ void FillReport(nlohmann::ordered_json& report) {
     if (hub && hub->userData.curArmor != 0) {
         const InfoArmor* worn = hub->userData.armor.Find(hub->userData.curArmor);
         report["armorDurability"] = worn ? worn->durability : 0;
+    }
+    // Cash, and each heated weapon's seconds until it is cool again (0 once cool).
+    if (hub) {
+        report["gameMoney"] = hub->userData.gameMoney;
+        nlohmann::ordered_json heat = nlohmann::ordered_json::object();
+        const int64_t now = KvUtil::GetNumberOfSecondsFromMilestone();
+        for (const auto& [idGun, coolAt] : hub->userData.inventoryOverHeat) {
+            int64_t moment = 0;
+            const int64_t left = engine::text::TryParseInt64(coolAt, moment) ? moment - now : 0;
+            heat[std::to_string(idGun)] = left > 0 ? left : 0;
+        }
+        report["heatSeconds"] = heat;
     }
     report["reviveShown"] = GuiManager::IsInstanceValid() && GuiManager::instance()->IsShowing("reviveUIController");
 }

@@ -1,5 +1,6 @@
 #include "game/content/ScriptCommands.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,11 +8,14 @@
 #include "engine/input/Script.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigPlayerArmor.h"
+#include "game/content/Interface.h"
+#include "game/content/ui/framework/OverHeatView.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PlayerController.h"
+#include "game/player/weapons/OverHeatUIControl.h"
 #include "game/ui/framework/GuiManager.h"
 
 namespace holdout::content {
@@ -93,6 +97,26 @@ void Wear(const Arguments& arguments) {
     }
 }
 
+// A battle's shots with one weapon, as the result screen hands them to the hub.
+void Heat(const Arguments& arguments) {
+    if (arguments.size() != 2) {
+        throw std::runtime_error("heat needs a weapon id and a number of bullets");
+    }
+    KvSystem::instance()->IncreaseOverheat(
+        std::map<int, int>{{WholeNumber(arguments[0], "the weapon id"), WholeNumber(arguments[1], "the bullets")}});
+}
+
+// A weapon's heat display in its list look, over the current screen, until the screens that
+// host it exist.
+void ShowHeat(const Arguments& arguments) {
+    if (arguments.size() != 1) {
+        throw std::runtime_error("show-heat needs a weapon id");
+    }
+    engine::GameObject* host = UiObject(InterfaceRoot(), "OverHeatHost", {0, 0, 0});
+    MakePanel(host, 90);
+    BuildOverHeatListView(host, "OverHeatView", {0, 200, 0})->SetData(WholeNumber(arguments[0], "the weapon id"));
+}
+
 void Revive(const Arguments&) {
     GuiManager::instance()->Hide("reviveUIController");
     BattlePlayer().Revive();
@@ -111,6 +135,8 @@ void RegisterScriptCommands() {
     engine::Script::SetCommand("behit", BeHit);
     engine::Script::SetCommand("wear", Wear);
     engine::Script::SetCommand("revive", Revive);
+    engine::Script::SetCommand("heat", Heat);
+    engine::Script::SetCommand("show-heat", ShowHeat);
     engine::Script::SetCommand("save", Save);
     engine::Script::SetCommand("tutorial-done", TutorialDone);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "game/config/tables/ConfigSkillSpAb.h"
+#include "game/config/tables/PriceType.h"
 #include "game/core/data/BoostItems.h"
 #include "game/core/data/SaveEncoding.h"
 #include "game/core/data/UserData.h"
@@ -40,6 +41,7 @@ class AnimationLoader;
 class QuestManager;
 class KvAchievementManager;
 struct BattleConfig;
+struct ConfigPlayerArmorRecord;
 struct UpgradeWeaponRecord;
 
 class KvSystem : public SingletonMono<KvSystem> {
@@ -148,9 +150,24 @@ public:
     int langUseByCountry() const { return userData.langUse; }
     void SetLangUseByCountry(int value) { userData.langUse = value; }
 
-    // Until the armour issue lands this does the least its callers rely on (KvSystemArmor.cpp).
-    // Grants the first armour when none is owned and the level allows it.
+    // The worn armour (KvSystemArmor.cpp): the entry of armor under curArmor. Each operation
+    // stops, or answers its empty value, when none is worn or its row is missing.
+    // Grants the first armour not owned, at level 1 and full, when none is owned and the
+    // level allows it.
     void AddArmor();
+    // Cash to refill the worn armour.
+    int GetCurArmorPriceRepair();
+    // The price of the worn armour's next level, and its currency.
+    int GetCurArmorPriceUpgrade(PriceType& priceType);
+    // The gauge's colour as 0xRRGGBBAA, from red when empty to white when full, and the
+    // "points/total" text; white with no text when none is worn.
+    int32_t GetColorArmor(std::string& text);
+    // Ask the player to confirm, or tell why not; the OK operations re-check and perform.
+    void RepairCurrentArmor();
+    void RepairCurrentArmorOK();
+    void UpgradeCurrentArmor();
+    // An upgrade the balance no longer covers changes nothing.
+    void UpgradeCurrentArmorOK();
 
     // Weapon heat (KvSystemOverheat.cpp). A weapon's entry is the moment, in seconds from the
     // milestone, at which it is cool again; bullets fired push it on, time alone cools it.
@@ -483,6 +500,8 @@ private:
     void LoadSettings();
     // The not-enough dialog for that kind of money, unless it is open already.
     void ShowNotEnoughMoney(int kind);
+    // The worn armour and its row; none when either is missing.
+    InfoArmor* WornArmor(const ConfigPlayerArmorRecord*& row);
     engine::Routine DestroyedGame(float waitingTime);
     engine::Routine DownloadText(std::string serverLink);
     engine::Routine AutoShowPopup(float time);
