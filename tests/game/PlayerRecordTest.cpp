@@ -291,8 +291,9 @@ TEST_F(PlayerRecordTest, ReadingABalanceAboveItsLimitStopsTheTracking) {
 TEST_F(PlayerRecordTest, WritingTheQuestLevelSetsTheLevelUnlocksItsWeaponsAndRaisesLevelChangeOnce) {
     hub->userData.idGunSale = 15;
     UnlockItemUI::listIDGun->clear();
-    EXPECT_EQ(Raised([&] { hub->SetLevelQuestMission(5); }), (Events{"idGunSaleChange", "LevelChange"}))
-        << "unlocking the weapon on sale ends the sale";
+    EXPECT_EQ(Raised([&] { hub->SetLevelQuestMission(5); }),
+              (Events{"ArmorItemChange", "idGunSaleChange", "LevelChange"}))
+        << "the first armour comes at level 5; unlocking the weapon on sale ends the sale";
     EXPECT_EQ(hub->userData.levelQuestMission, 5);
     EXPECT_EQ(hub->level(), 5);
     EXPECT_EQ(hub->userData.unlockinventory.at(14), 5);

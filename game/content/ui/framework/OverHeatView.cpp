@@ -41,7 +41,7 @@ OverHeatUIControl* BuildOverHeatListView(GameObject* parent, const std::string& 
     glow->SetColor({1.0f, 1.0f, 1.0f, 0.25f});
     control->progressOHEff = glow;
     control->progressOH = AddBar(root, "Heat", "white", kBarHeight, 8, depth + 3);
-    control->timeLB = AddLabel(root, "Time", "", 20, {40, -18, 0}, depth + 2);
+    control->timeLB = AddLabel(root, "Time", "", 20, {-10, -22, 0}, depth + 2);
 
     GameObject* coolNow = UiObject(root, "GroupCoolDown", {150, -34, 0});
     control->goCD = coolNow;
