@@ -117,6 +117,10 @@ void ShowHeat(const Arguments& arguments) {
     BuildOverHeatListView(host, "OverHeatView", {0, 200, 0})->SetData(WholeNumber(arguments[0], "the weapon id"));
 }
 
+// The equipment bar's armour buttons.
+void RepairArmor(const Arguments&) { KvSystem::instance()->RepairCurrentArmor(); }
+void UpgradeArmor(const Arguments&) { KvSystem::instance()->UpgradeCurrentArmor(); }
+
 void Revive(const Arguments&) {
     GuiManager::instance()->Hide("reviveUIController");
     BattlePlayer().Revive();
@@ -137,6 +141,8 @@ void RegisterScriptCommands() {
     engine::Script::SetCommand("revive", Revive);
     engine::Script::SetCommand("heat", Heat);
     engine::Script::SetCommand("show-heat", ShowHeat);
+    engine::Script::SetCommand("repair-armor", RepairArmor);
+    engine::Script::SetCommand("upgrade-armor", UpgradeArmor);
     engine::Script::SetCommand("save", Save);
     engine::Script::SetCommand("tutorial-done", TutorialDone);
 }
