@@ -7,6 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/cool.txt" <<SCRIPT
 until gameState GAME_STATE_CHECK_SAVEGAME 600
+until startMenu true 600
 tap BtnPlay
 until gameState GAME_STATE_MAP 3000
 wait 30
