@@ -105,6 +105,11 @@ void Application::Quit() { State().quitRequested = true; }
 
 bool Application::isQuitRequested() { return State().quitRequested; }
 
+void Application::Close() {
+    SetPaused(true);
+    Quit();
+}
+
 void Application::Shutdown() {
     LoopState& state = State();
     if (state.shutDown) {

@@ -35,6 +35,10 @@ public:
     // Runs the quit callbacks and hooks once; the app calls it as the loop ends.
     static void Shutdown();
 
+    // The window is closed: the application is paused first, as a phone is before it is
+    // closed, then quits after the current frame.
+    static void Close();
+
     // Application pause and resume (minimise and restore on the desktop).
     static void SetPaused(bool paused);
     static bool isPaused();

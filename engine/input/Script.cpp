@@ -240,10 +240,13 @@ ScriptStep ParseStep(int line, std::string_view fullLine) {
         const Kind kind = name == "down" ? Kind::Down : name == "move" ? Kind::Move : Kind::Up;
         return ParseTouch(line, kind, name, words);
     }
-    if (name == "back" || name == "pause" || name == "resume") {
+    if (name == "back" || name == "pause" || name == "resume" || name == "close") {
         ExpectNoArguments(line, name, words);
         ScriptStep step;
-        step.kind = name == "back" ? Kind::Back : name == "pause" ? Kind::Pause : Kind::Resume;
+        step.kind = name == "back"    ? Kind::Back
+                    : name == "pause" ? Kind::Pause
+                    : name == "close" ? Kind::Close
+                                      : Kind::Resume;
         return step;
     }
     if (name == "key") {
@@ -467,6 +470,7 @@ bool RunOne(ScriptStep& step) {
         case Kind::Hold: RunPress(step.key, step.frames); return true;
         case Kind::Pause: Application::SetPaused(true); break;
         case Kind::Resume: Application::SetPaused(false); break;
+        case Kind::Close: Application::Close(); break;
         case Kind::Type: Input::FeedText(step.text); break;
         case Kind::Screenshot: RunScreenshot(step); return true;
         case Kind::Do: RunCommand(step); return true;

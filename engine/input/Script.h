@@ -13,6 +13,7 @@
 //   until KEY VALUE [MAX] wait until the run report's member KEY reads VALUE; fail after MAX
 //                         frames (default 3000)
 //   pause | resume        application pause and resume
+//   close                 the window is closed: pause, then quit
 //   type TEXT             text typed for the interface toolkit
 //   screenshot FILE       ask the drawing module for a picture of the frame
 //   do NAME [ARGS...]     run a command the game registered under NAME, with its words
@@ -34,7 +35,7 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { TapWidget, TapPoint, Down, Move, Up, Back, Key, Hold, Wait, Until, Pause, Resume, Type, Screenshot, Do };
+    enum class Kind { TapWidget, TapPoint, Down, Move, Up, Back, Key, Hold, Wait, Until, Pause, Resume, Close, Type, Screenshot, Do };
     Kind kind = Kind::Wait;
     int line = 0;
     Vector2 point;

@@ -4,10 +4,12 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "game/content/Scenes.h"
 #include "game/content/effects/EffectTemplates.h"
 #include "game/content/ScriptCommands.h"
 #include "game/content/ui/UiTemplates.h"
+#include "game/core/framework/ChosenLanguage.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
@@ -63,6 +65,15 @@ void FillReport(nlohmann::ordered_json& report) {
         report["heatSeconds"] = heat;
     }
     report["reviveShown"] = GuiManager::IsInstanceValid() && GuiManager::instance()->IsShowing("reviveUIController");
+    report["pauseShown"] = GuiManager::IsInstanceValid() && GuiManager::instance()->IsShowing("pauseGameUIController");
+    report["timeScale"] = engine::Time::timeScale();
+    // The language a text fetched now reads in (a Country_Use_Lang value, 0 for the English
+    // wording), and one such text.
+    const std::optional<Country_Use_Lang> language = ChosenLanguage::Current();
+    report["textLanguage"] = static_cast<int>(language.value_or(Country_Use_Lang::None));
+    if (hub) {
+        report["sampleText"] = KvUtil::GetString(std::string("Play"));
+    }
 }
 
 }  // namespace holdout

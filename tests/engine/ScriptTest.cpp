@@ -105,6 +105,7 @@ TEST_F(ScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"until gameState", 1, "until needs KEY VALUE and an optional most frames"},
         {"until gameState MAP 0", 1, "the most frames must be a whole number from 1, got '0'"},
         {"pause 3", 1, "pause takes nothing after it"},
+        {"close now", 1, "close takes nothing after it"},
         {"type   ", 1, "type needs a text"},
         {"screenshot # no file", 1, "screenshot needs a file"},
         {"do # nothing to do", 1, "do needs a command name"},
@@ -194,6 +195,16 @@ TEST_F(ScriptTest, StepsRunOneAFrameAndWaitsTakeTheirFrames) {
                               "resumed",
                           }));
     EXPECT_TRUE(Script::isFinished());
+}
+
+TEST_F(ScriptTest, CloseLikeAWindowPausesTheApplicationBeforeItQuits) {
+    Script::Start(Script::Parse("wait 1\nclose\n"), false);
+    Frames(1);
+    EXPECT_FALSE(Application::isQuitRequested());
+    Frames(1);
+    EXPECT_TRUE(Application::isQuitRequested());
+    EXPECT_TRUE(Application::isPaused());
+    EXPECT_EQ(Journal().back(), "paused");
 }
 
 TEST_F(ScriptTest, HoldKeepsTheKeyDownForItsFramesAndTheNextStepFollows) {

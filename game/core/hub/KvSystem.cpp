@@ -456,9 +456,8 @@ void KvSystem::LangClick(engine::GameObject* button) {
         if (index < arrLangOB.size() && index < kLanguageCodes.size()) {
             userData.langUse = static_cast<int>(index);
             userData.countryCode = kLanguageCodes[index];
-            if (goOver) {
-                goOver->transform().SetPosition(button->transform().position());
-            }
+            const engine::Vector3 at = button->transform().position();
+            MoveOverSelect(at.x, at.y, at.z);
         }
     }
     const size_t lang = static_cast<size_t>(std::clamp(userData.langUse, 0, static_cast<int>(kLanguageCodes.size()) - 1));
@@ -501,17 +500,11 @@ void KvSystem::ChooseLangClick() {
         return;
     }
     goLangChoose->SetActive(true);
+    // A marker move still running would carry it off again.
+    tweenerMoveOver.Kill();
     const size_t lang = static_cast<size_t>(std::max(0, userData.langUse));
     if (goOver && lang < arrLangOB.size() && arrLangOB[lang]) {
         goOver->transform().SetPosition(arrLangOB[lang]->transform().position());
-    }
-}
-
-void KvSystem::ShowNotify(const std::string& text) {
-    NoticeLog::Add(text);
-    notifyText = KvUtil::GetString(text);
-    if (lbNotify) {
-        lbNotify->SetActive(true);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
 #include "game/config/tables/ConfigSkillSpAb.h"
 #include "game/config/tables/PriceType.h"
 #include "game/core/data/BoostItems.h"
@@ -25,7 +26,9 @@
 
 namespace engine {
 class Pool;
-}
+class TweenAlpha;
+class UITexture;
+}  // namespace engine
 
 namespace holdout {
 
@@ -40,6 +43,7 @@ class TrackingManager;
 class AnimationLoader;
 class QuestManager;
 class KvAchievementManager;
+class GuiFreeGoldFB;
 struct BattleConfig;
 struct ConfigPlayerArmorRecord;
 struct UpgradeWeaponRecord;
@@ -73,7 +77,50 @@ public:
     // The start menu's language button: opens the chooser with its marker on the language.
     void ChooseLangClick();
     void RefreshSuperMenuLang(const std::string& nameCountry);
-    void ShowNotify(const std::string& text);
+    // Moves the language marker there over 0.1 s, finishing a move still running first.
+    void MoveOverSelect(float x, float y, float z);
+    // Applies the detected country's language while nothing was chosen and the chooser is shut.
+    void ResetLang(int64_t timeGet);
+    // The start menu's sign-in button; a success hides it once the player reads the box.
+    void GPlusClick();
+
+    // Application lifecycle (KvSystemLifecycle.cpp). Going to the background in a running
+    // battle opens the pause screen, on the map it saves; coming back resumes the clock except
+    // where the game holds it (the pause screen, a loaded battle waiting for its touch).
+    void OnApplicationPause(bool pause) override;
+    // Quits after that many seconds of game time.
+    engine::Routine WaitForApplicationQuit(float delay);
+
+    // The one-line notice at the top, which fades; a second one replaces the text and
+    // restarts the fade. The run report lists the English text of each.
+    void ShowNotify(int idString);
+    void ShowNotify(const std::string& strText);
+    // The end of the fade.
+    void NotifyEnd();
+
+    // The remote popup. Nothing feeds the common configuration yet and the downloads wait a
+    // frame and end, so the popup never shows in a run.
+    void SetCommonConfig(const std::string& strData);
+    void DownloadConfig(const std::string& serverLink);
+    engine::Routine DownloadPopup(std::string popupImageURL);
+    engine::Routine DownloadSprite(std::string strEventIconMap, std::string strEventIcon);
+    void DownloadResourceForEvent(const std::string& mapIcon, const std::string& eventItemIcon);
+    // After that many seconds of game time, shows the popup whenever the game allows it,
+    // checking each second, until it is closed or followed (or the tutorial is unfinished).
+    void DelayShowPopup(float delayTime);
+    // The popup's buttons: follow its link (http or https only), or close it.
+    void GoToPopup();
+    void ClosePopupClick();
+
+    // Social rewards, bound to no control: they offer what the social event log would grant.
+    void FBLikeClick();
+    void FBAddFriendClick();
+    void ShowIconFacebook() {}
+
+    // Advertising hooks of the map panels: closing one, and opening one.
+    void CheckForShowingAd();
+    void CheckForHidingAd() {}
+
     // A notice in the OK-only message box: title and text in English, shown in the player's
     // language. One raised while another is up waits for its OK. The run report lists the
     // English text of each notice shown.
@@ -385,9 +432,14 @@ public:
     engine::Ref<engine::GameObject> goOver;
     engine::Ref<engine::GameObject> lbAcceptBtn;
     // Notice and popup widgets.
+    engine::Tween tweenerMoveOver;
     engine::Ref<engine::GameObject> goPopup;
+    engine::Ref<engine::UITexture> popupTex;
     engine::Ref<engine::GameObject> lbNotify;
+    engine::Ref<engine::TweenAlpha> tweenAlpha;
+    // The text the notice shows last.
     std::string notifyText;
+    engine::Ref<GuiFreeGoldFB> sr_GuiFreeGoldFB;
 
     // Tuning values.
     int receiveGoldLiked = 10;
@@ -505,6 +557,9 @@ private:
     engine::Routine DestroyedGame(float waitingTime);
     engine::Routine DownloadText(std::string serverLink);
     engine::Routine AutoShowPopup(float time);
+    engine::Routine ShowPopupWhenAllowed(float delayTime);
+    // The pause screen over a running battle, entered without IGM's entry actions.
+    bool PauseIntoMenu();
 
     bool isWin = false;
     ZombieQuality _zombieQuality = ZombieQuality::High;

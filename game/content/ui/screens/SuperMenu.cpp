@@ -1,14 +1,18 @@
 // The start menu and its language chooser. The hub drives both, so the builder hands the hub
-// its widgets; the notice label of the hub comes with them.
+// its widgets; the hub's notice, its remote popup and the social reward dialog come with them,
+// kept over the interface root for the whole run.
 
 #include <iterator>
 #include <string>
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UITweener.h"
 #include "game/content/Interface.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/ui/screens/GuiFreeGoldFB.h"
 
 namespace holdout::content {
 
@@ -17,7 +21,7 @@ using engine::GameObject;
 namespace {
 
 // The language buttons, in Country_Use_Lang order; the first closes the chooser.
-const char* const kLanguageNames[] = {"X",        "English",  "Deutsch",     "Français", "Italiano",
+const char* const kLanguageNames[] = {"Accept",   "English",  "Deutsch",     "Français", "Italiano",
                                       "Español",  "Русский",  "한국어",      "日本語",   "ไทย",
                                       "Tiếng Việt", "简体中文", "繁體中文", "Português", "Türkçe"};
 constexpr int kLanguageButtons = static_cast<int>(std::size(kLanguageNames));
@@ -38,8 +42,10 @@ void AddMenu(KvSystem* hub, GameObject* menu) {
     for (GameObject* cloud : {hub->btnLoad.Get(), hub->btnSave.Get(), hub->btnSyned.Get()}) {
         cloud->SetActive(false);
     }
-    hub->btnPlus = UiObject(menu, "BtnPlus", {0, 0, 0}, false);
-    hub->lbAcceptBtn = UiObject(menu, "LbAccept", {0, 0, 0}, false);
+    // Shown on entering the menu while the player is not signed in.
+    hub->btnPlus = AddLocalizedButton(menu, "BtnPlus", "Sign in with Google", 300, 56, {0, -310, 0},
+                                      [](GameObject*) { KvSystem::instance()->GPlusClick(); });
+    hub->btnPlus->SetActive(false);
 }
 
 void AddLanguageChooser(KvSystem* hub, GameObject* ui) {
@@ -48,16 +54,52 @@ void AddLanguageChooser(KvSystem* hub, GameObject* ui) {
     hub->goLangChoose = chooser;
     AddPanel(chooser, "Plate", "ui_1103_Atlas", "panel_dark", 1000, 420, {0, 0, 0}, 10);
     const auto choose = [](GameObject* button) { KvSystem::instance()->LangClick(button); };
-    for (int i = 0; i < kLanguageButtons; ++i) {
-        const int column = i == 0 ? 4 : (i - 1) % 5;
-        const int row = i == 0 ? -1 : (i - 1) / 5;
+    // The first button accepts the choice and shuts the chooser; the others, in rows of five
+    // above it, each choose their language.
+    hub->arrLangOB.push_back(AddLocalizedButton(chooser, "Lang0", kLanguageNames[0], 240, 56, {0, -150, 0}, choose, 12));
+    hub->lbAcceptBtn = &hub->arrLangOB[0]->transform().Find("Label")->gameObject();
+    for (int i = 1; i < kLanguageButtons; ++i) {
+        const int column = (i - 1) % 5;
+        const int row = (i - 1) / 5;
         const engine::Vector3 position{-360.0f + 180.0f * static_cast<float>(column),
-                                       110.0f - 90.0f * static_cast<float>(row), 0.0f};
-        GameObject* button = AddButton(chooser, "Lang" + std::to_string(i), kLanguageNames[i], i == 0 ? 64 : 170,
-                                       56, i == 0 ? engine::Vector3{460, 175, 0} : position, choose, 12);
-        hub->arrLangOB.push_back(button);
+                                       130.0f - 84.0f * static_cast<float>(row), 0.0f};
+        hub->arrLangOB.push_back(AddButton(chooser, "Lang" + std::to_string(i), kLanguageNames[i], 170, 56, position,
+                                           choose, 12));
     }
     hub->goOver = &AddPanel(chooser, "Over", "ui_1103_Atlas", "button_pressed", 178, 64, {0, 0, 0}, 11)->gameObject();
+}
+
+// The one-line notice: it shows for two seconds, then fades out over one.
+void AddNotice(KvSystem* hub, GameObject* ui) {
+    engine::UILabel* label = AddLabel(ui, "Notify", "", 26, {0, 300, 0}, 40);
+    GameObject* notice = &label->gameObject();
+    MakePanel(notice, 120);
+    hub->lbNotify = notice;
+    auto* fade = notice->AddComponent<engine::TweenAlpha>();
+    fade->from = 1.0f;
+    fade->to = 0.0f;
+    fade->SetDelay(2.0f);
+    fade->SetDuration(1.0f);
+    fade->SetEnabled(false);
+    fade->onFinished().Add(hub, &KvSystem::NotifyEnd);
+    hub->tweenAlpha = fade;
+    notice->SetActive(false);
+}
+
+// The remote popup: its picture, a button that follows its link and one that closes it.
+void AddPopup(KvSystem* hub, GameObject* ui) {
+    GameObject* popup = UiObject(ui, "Popup", {0, 0, 0}, false);
+    MakePanel(popup, 60);
+    hub->goPopup = popup;
+    AddPanel(popup, "Plate", "ui_1103_Atlas", "panel_dark", 720, 520, {0, 0, 0}, 0);
+    auto* picture = UiObject(popup, "PopupTex", {0, 40, 0})->AddComponent<engine::UITexture>();
+    picture->SetDimensions(640, 360);
+    picture->SetDepth(1);
+    hub->popupTex = picture;
+    AddLocalizedButton(popup, "BtnGoPopup", "Open", 220, 56, {-130, -200, 0},
+                       [](GameObject*) { KvSystem::instance()->GoToPopup(); }, 2);
+    AddLocalizedButton(popup, "BtnClosePopup", "Close", 220, 56, {130, -200, 0},
+                       [](GameObject*) { KvSystem::instance()->ClosePopupClick(); }, 2);
 }
 
 }  // namespace
@@ -73,9 +115,10 @@ GameObject* BuildSuperMenu() {
     hub->goSuperMenu = menu;
     AddMenu(hub, menu);
     AddLanguageChooser(hub, ui);
-    hub->lbNotify = &AddLabel(ui, "Notify", "", 24, {0, 300, 0}, 40)->gameObject();
-    MakePanel(hub->lbNotify.Get(), 120);
-    hub->lbNotify->SetActive(false);
+    AddNotice(hub, ui);
+    AddPopup(hub, ui);
+    GameObject* reward = UiObject(ui, "GuiFreeGoldFB", {0, 0, 0}, false);
+    hub->sr_GuiFreeGoldFB = reward->AddComponent<GuiFreeGoldFB>();
     return menu;
 }
 
