@@ -28,31 +28,41 @@ constexpr int kLanguageButtons = static_cast<int>(std::size(kLanguageNames));
 
 void AddMenu(KvSystem* hub, GameObject* menu) {
     AddPanel(menu, "Logo", "uiAtlasLoading1", "logo", 640, 240, {0, 170, 0}, 2);
-    AddLocalizedButton(menu, "BtnPlay", "Play", 300, 72, {0, -40, 0},
+    AddLocalizedButton(menu, "BtnPlay", "Play", 420, 72, {0, -40, 0},
                        [](GameObject*) { KvSystem::instance()->SuperMenuPlay(); });
-    AddLocalizedButton(menu, "BtnLanguage", "Language", 300, 56, {0, -130, 0},
+    AddLocalizedButton(menu, "BtnLanguage", "Language", 420, 56, {0, -130, 0},
                        [](GameObject*) { KvSystem::instance()->ChooseLangClick(); });
     hub->lbLang = &AddLabel(menu, "LbLang", "English", 22, {0, -180, 0})->gameObject();
     // The cloud copy: one of load, save or the synchronised mark shows once the menu is entered.
-    hub->btnLoad = AddLocalizedButton(menu, "BtnLoad", "Load from cloud", 300, 56, {0, -240, 0},
+    hub->btnLoad = AddLocalizedButton(menu, "BtnLoad", "Load from cloud", 420, 56, {0, -240, 0},
                                       [](GameObject*) { KvSystem::instance()->LoadFromCloud(); });
-    hub->btnSave = AddLocalizedButton(menu, "BtnSave", "Save to cloud", 300, 56, {0, -240, 0},
+    hub->btnSave = AddLocalizedButton(menu, "BtnSave", "Save to cloud", 420, 56, {0, -240, 0},
                                       [](GameObject*) { KvSystem::instance()->SaveToCloud(); });
     hub->btnSyned = &AddLocalizedLabel(menu, "BtnSyned", "Synchronised with the cloud", 22, {0, -240, 0})->gameObject();
     for (GameObject* cloud : {hub->btnLoad.Get(), hub->btnSave.Get(), hub->btnSyned.Get()}) {
         cloud->SetActive(false);
     }
     // Shown on entering the menu while the player is not signed in.
-    hub->btnPlus = AddLocalizedButton(menu, "BtnPlus", "Sign in with Google", 300, 56, {0, -310, 0},
+    hub->btnPlus = AddLocalizedButton(menu, "BtnPlus", "Sign in with Google", 420, 56, {0, -310, 0},
                                       [](GameObject*) { KvSystem::instance()->GPlusClick(); });
     hub->btnPlus->SetActive(false);
+}
+
+// Dims the menu behind a panel and keeps its buttons from the touches; two translucent
+// plates make one the menu does not show through.
+void AddBackdrop(GameObject* panel, int width, int height, int depth) {
+    engine::UISprite* dim = AddPanel(panel, "Dim", "ui_1103_Atlas", "White", 8000, 8000, {0, 0, 0}, depth - 3);
+    dim->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
+    dim->AddHitBox();
+    AddPanel(panel, "PlateBack", "ui_1103_Atlas", "panel_dark", width, height, {0, 0, 0}, depth - 1);
+    AddPanel(panel, "Plate", "ui_1103_Atlas", "panel_dark", width, height, {0, 0, 0}, depth);
 }
 
 void AddLanguageChooser(KvSystem* hub, GameObject* ui) {
     GameObject* chooser = UiObject(ui, "LangChoose", {0, 0, 0}, false);
     MakePanel(chooser, 5);
     hub->goLangChoose = chooser;
-    AddPanel(chooser, "Plate", "ui_1103_Atlas", "panel_dark", 1000, 420, {0, 0, 0}, 10);
+    AddBackdrop(chooser, 1000, 420, 10);
     const auto choose = [](GameObject* button) { KvSystem::instance()->LangClick(button); };
     // The first button accepts the choice and shuts the chooser; the others, in rows of five
     // above it, each choose their language.
@@ -66,7 +76,9 @@ void AddLanguageChooser(KvSystem* hub, GameObject* ui) {
         hub->arrLangOB.push_back(AddButton(chooser, "Lang" + std::to_string(i), kLanguageNames[i], 170, 56, position,
                                            choose, 12));
     }
-    hub->goOver = &AddPanel(chooser, "Over", "ui_1103_Atlas", "button_pressed", 178, 64, {0, 0, 0}, 11)->gameObject();
+    engine::UISprite* marker = AddPanel(chooser, "Over", "ui_1103_Atlas", "button_pressed", 180, 66, {0, 0, 0}, 11);
+    marker->SetColor({1.0f, 0.75f, 0.3f, 1.0f});
+    hub->goOver = &marker->gameObject();
 }
 
 // The one-line notice: it shows for two seconds, then fades out over one.
@@ -74,6 +86,8 @@ void AddNotice(KvSystem* hub, GameObject* ui) {
     engine::UILabel* label = AddLabel(ui, "Notify", "", 26, {0, 300, 0}, 40);
     GameObject* notice = &label->gameObject();
     MakePanel(notice, 120);
+    // A plate under the text keeps it readable over a bright scene; it fades with the text.
+    AddPanel(notice, "Plate", "ui_1103_Atlas", "panel_dark", 900, 56, {0, 0, 0}, 39);
     hub->lbNotify = notice;
     auto* fade = notice->AddComponent<engine::TweenAlpha>();
     fade->from = 1.0f;
@@ -91,15 +105,15 @@ void AddPopup(KvSystem* hub, GameObject* ui) {
     GameObject* popup = UiObject(ui, "Popup", {0, 0, 0}, false);
     MakePanel(popup, 60);
     hub->goPopup = popup;
-    AddPanel(popup, "Plate", "ui_1103_Atlas", "panel_dark", 720, 520, {0, 0, 0}, 0);
+    AddBackdrop(popup, 720, 520, 3);
     auto* picture = UiObject(popup, "PopupTex", {0, 40, 0})->AddComponent<engine::UITexture>();
     picture->SetDimensions(640, 360);
-    picture->SetDepth(1);
+    picture->SetDepth(4);
     hub->popupTex = picture;
     AddLocalizedButton(popup, "BtnGoPopup", "Open", 220, 56, {-130, -200, 0},
-                       [](GameObject*) { KvSystem::instance()->GoToPopup(); }, 2);
+                       [](GameObject*) { KvSystem::instance()->GoToPopup(); }, 5);
     AddLocalizedButton(popup, "BtnClosePopup", "Close", 220, 56, {130, -200, 0},
-                       [](GameObject*) { KvSystem::instance()->ClosePopupClick(); }, 2);
+                       [](GameObject*) { KvSystem::instance()->ClosePopupClick(); }, 5);
 }
 
 }  // namespace
