@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "EngineFixture.h"
@@ -204,7 +205,7 @@ TEST_F(ScriptTest, CloseLikeAWindowPausesTheApplicationBeforeItQuits) {
     Frames(1);
     EXPECT_TRUE(Application::isQuitRequested());
     EXPECT_TRUE(Application::isPaused());
-    EXPECT_EQ(Journal().back(), "paused");
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "paused"), 1);
 }
 
 TEST_F(ScriptTest, HoldKeepsTheKeyDownForItsFramesAndTheNextStepFollows) {
