@@ -10,6 +10,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/quit.txt" <<'SCRIPT'
 until gameState GAME_STATE_CHECK_SAVEGAME 600
+until startMenu true 600
 tap BtnLanguage
 wait 2
 tap Lang3
@@ -22,6 +23,7 @@ tap BtnYes
 SCRIPT
 cat > "$work/play.txt" <<'SCRIPT'
 until gameState GAME_STATE_CHECK_SAVEGAME 600
+until startMenu true 600
 tap BtnPlay
 until gameState GAME_STATE_MAP 3000
 wait 10

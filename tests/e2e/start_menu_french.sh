@@ -7,6 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat > "$work/play.txt" <<'SCRIPT'
 until gameState GAME_STATE_CHECK_SAVEGAME 600
+until startMenu true 600
 until sampleText Play 5
 tap BtnLanguage
 wait 2
