@@ -1,5 +1,7 @@
 #include "game/enemies/ZombieBase.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/anim/AnimationEvents.h"
@@ -109,6 +111,11 @@ ZombieBase::ZombieBase() {
         engine::OnAnimationEvent(this, receiver.name,
                                  [this, receive = receiver.receive](const AnimationEvent& event) { receive(*this, event); });
     }
+}
+
+bool ZombieBase::AnswersClipEvent(std::string_view name) {
+    return std::any_of(std::begin(kClipEvents), std::end(kClipEvents),
+                       [&](const ClipEventReceiver& receiver) { return name == receiver.name; });
 }
 
 void ZombieBase::Init(int zombieid, float biasHealth) {

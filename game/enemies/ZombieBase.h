@@ -9,6 +9,7 @@
 // only when told to (Dead with three arguments) and no shot strikes it.
 
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -162,6 +163,8 @@ public:
         SetStateManager<T>();
     }
     ZombieStateManager* stateManager() const { return stateManager_.get(); }
+    // A clip event of that name reaches a zombie (it has a receiver in the one table).
+    static bool AnswersClipEvent(std::string_view name);
 
     // The removal routine, started and stopped by this name.
     static constexpr const char* kDestroyedMe = "DestroyedMe";

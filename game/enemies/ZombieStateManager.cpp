@@ -37,7 +37,7 @@ void ZombieStateManager::SetHandler(ZombieBase* owner) {
     zombie = owner;
     if (owner->animManager) {
         owner->animManager->Deactive();
-        owner->animManager.reset();
+        AnimationManager::Retire(std::move(owner->animManager));
     }
     if (const std::optional<AnimGlobalState> family = Family()) {
         owner->animManager = std::make_unique<AnimationManager>(*family, &owner->gameObject());
@@ -65,7 +65,7 @@ void ZombieStateManager::Deactive() {
     if (zombie->animManager) {
         Unsubscribe();
         zombie->animManager->Deactive();
-        zombie->animManager.reset();
+        AnimationManager::Retire(std::move(zombie->animManager));
     }
 }
 

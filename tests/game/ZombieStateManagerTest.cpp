@@ -1,4 +1,4 @@
-// A zombie's state machine object over the stand-in animation machine: binding and rebinding,
+// A zombie's state machine object over its animation machine: binding and rebinding,
 // locks, part numbers and the variables each request writes.
 
 #include <gtest/gtest.h>
@@ -85,20 +85,29 @@ TEST_F(ZombieStateManagerTest, EachRequestWritesItsRowsVariablesAndIsThenCleared
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
-        AnimationManager* animation = zombie->animManager.get();
-        animation->intVar.clear();
-        animation->floatVar.clear();
+        AnimationVars& vars = *zombie->animManager->animVars;
+        // Every variable marked, so the request's writes are the values that changed.
+        constexpr int kUnwritten = -1;
+        for (auto& [name, value] : vars.intVar) {
+            value = kUnwritten;
+        }
+        for (auto& [name, value] : vars.floatVar) {
+            value = kUnwritten;
+        }
         machine->nextState = c.state;
         machine->UpdateState();
         EXPECT_EQ(machine->nextState, ZombieState::None);
-        std::vector<std::pair<std::string, int>> written(animation->intVar.begin(), animation->intVar.end());
+        std::vector<std::pair<std::string, int>> written;
+        for (const auto& [name, value] : vars.intVar) {
+            if (value != kUnwritten) {
+                written.emplace_back(name, value);
+            }
+        }
         std::vector<std::pair<std::string, int>> expected = c.ints;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(written, expected);
-        EXPECT_EQ(animation->floatVar.size(), c.strength ? 1u : 0u);
-        if (c.strength) {
-            EXPECT_FLOAT_EQ(animation->GetFloat("ActionStrength"), 3.0f);
-        }
+        EXPECT_FLOAT_EQ(vars.GetFloat("ActionStrength"), c.strength ? 3.0f : kUnwritten);
+        EXPECT_FLOAT_EQ(vars.GetFloat("Speed"), kUnwritten);
     }
 }
 
@@ -167,7 +176,7 @@ TEST_F(ZombieStateManagerTest, TheForwardersReachTheMachine) {
     WalkMachine* machine = zombie->Bind<WalkMachine>();
     zombie->zombieStartPos = {3.0f, 0.0f, -4.0f};
     zombie->Appear(AnimAppearType::JumpLeft);
-    EXPECT_EQ(zombie->animManager->appearState, AnimAppearType::JumpLeft);
+    EXPECT_EQ(zombie->animManager->curState()->name, "Appear.JumpLeft");
     EXPECT_EQ(zombie->transform().position(), zombie->zombieStartPos);
     machine->SetLock(AnimLock::BeHitting);
     zombie->UnlockBeHit();
@@ -196,24 +205,6 @@ TEST_F(ZombieStateManagerTest, AZombieIsBehindAWallWhenTheGroundLiesBetweenTheVi
     EXPECT_TRUE(zombie->isBehindWall());
     wall->transform().SetPosition({0.0f, 0.0f, 12.0f});
     EXPECT_FALSE(zombie->isBehindWall()) << "beyond the head";
-}
-
-TEST(AnimationManagerStandInTest, KeepsItsVariablesUntilDeactivatedAndRebindsOnReset) {
-    AnimationManager machine(AnimGlobalState::Troll, nullptr);
-    machine.SetInteger("CurrentStatus", 3);
-    machine.SetFloat("Speed", 1.5f);
-    machine.InitAppearState(AnimAppearType::CreepOut);
-    machine.SetAnimationSpeed(0.25f);
-    EXPECT_EQ(machine.GetInteger("CurrentStatus"), 3);
-    EXPECT_FLOAT_EQ(machine.GetFloat("Speed"), 1.5f);
-    EXPECT_EQ(machine.GetInteger("Never"), 0);
-    EXPECT_TRUE(machine.isSetDefaultState);
-    machine.Deactive();
-    EXPECT_EQ(machine.GetInteger("CurrentStatus"), 0);
-    machine.Reset(AnimGlobalState::Toad, nullptr);
-    EXPECT_EQ(machine.globalSate, AnimGlobalState::Toad);
-    EXPECT_FLOAT_EQ(machine.curAnimSpeed, 1.0f);
-    EXPECT_FALSE(machine.isDeactivated);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,12 +43,35 @@ bool ReadKey(const std::string& word, int line, std::pair<double, double>& key) 
     return true;
 }
 
+// The rest of the line after the stream's position, without its leading blanks.
+std::string RestOfLine(std::istringstream& words) {
+    std::string rest;
+    std::getline(words, rest);
+    const size_t start = rest.find_first_not_of(" \t");
+    const size_t end = rest.find_last_not_of(" \t\r");
+    return start == std::string::npos ? std::string() : rest.substr(start, end - start + 1);
+}
+
 bool Parse(std::istream& in, std::vector<Clip>& clips) {
+    // Bone names hold spaces, so curves name a bone by a short alias for its path.
+    std::map<std::string, std::string> aliases;
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
         std::istringstream words(text);
         std::string first;
         if (!(words >> first) || first[0] == '#') {
+            continue;
+        }
+        if (first == "bone") {
+            std::string alias;
+            if (!(words >> alias)) {
+                return Fail(line, "bone needs an alias and a path");
+            }
+            const std::string path = RestOfLine(words);
+            if (path.empty()) {
+                return Fail(line, "bone needs an alias and a path");
+            }
+            aliases[alias] = path;
             continue;
         }
         if (first == "clip") {
@@ -68,7 +92,8 @@ bool Parse(std::istream& in, std::vector<Clip>& clips) {
             return Fail(line, "a curve before any clip");
         }
         Curve curve;
-        curve.path = first == "." ? "" : first;
+        const auto alias = aliases.find(first);
+        curve.path = first == "." ? "" : alias != aliases.end() ? alias->second : first;
         if (!(words >> curve.property)) {
             return Fail(line, "a curve needs a property");
         }

@@ -1,75 +1,135 @@
 #pragma once
-// A zombie's animation state machine: the state manager sets its named variables and listens
-// to the states it enters.
+// A zombie's animation state machine over its family's shared data. The zombie's state
+// manager sets named variables and listens to the states entered; the machine chooses
+// transitions by their conditions, plays the states' clips on the zombie's clip player with
+// the transition's play mode and fade, scales playback, and attaches the family's clip
+// events once (the first machine of a family does).
 //
-// Until the data-driven machine exists it plays nothing: it keeps the variables it is given,
-// the appearance asked and the speed factor, and tests raise its state changes themselves.
+// Transitions are weighed only on frames with a request: after a variable is set, after the
+// machine is built, or when the current state's clip time has run out.
 
-#include <cstdint>
-#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "game/enemies/animation/AnimConst.h"
+#include "game/enemies/animation/AnimationInfo.h"
+#include "game/enemies/animation/AnimationLoader.h"
+#include "game/enemies/animation/AnimationMap.h"
+#include "game/enemies/animation/AnimationStates.h"
+#include "game/enemies/animation/AnimationTransitions.h"
+#include "game/enemies/animation/AnimationVars.h"
+
+namespace engine {
+class Animation;
+}
 
 namespace holdout {
 
-// The animation family of a zombie: which clips, states and transitions it plays.
-enum class AnimGlobalState : int32_t {
-    Walk = 0,
-    Crawl = 1,
-    BringShield = 2,
-    Fly = 3,
-    CrawlCeiling = 4,
-    Boss = 5,
-    Dog = 6,
-    Desmodus = 7,
-    Boomer = 8,
-    Troll = 9,
-    Toad = 10,
-};
-
 enum class AnimAppearType : int32_t { None = 0, ClimbUp = 1, CreepOut = 2, FallDown = 3, JumpLeft = 4, JumpRight = 5 };
-
-// The animation state a machine entered, as its state-change handlers get it.
-struct AnimationInfo {
-    std::string stateName;
-    // Playback speed of the state's clip at the change.
-    float speed = 1.0f;
-
-    bool IsName(std::string_view name) const { return stateName == name; }
-};
 
 class AnimationManager {
 public:
+    using StateChangeHandler = engine::Event<const AnimationInfo&, const AnimationInfo&>;
+
+    // Reads whatever of the family is not loaded yet; a family without states has no state.
     AnimationManager(AnimGlobalState family, engine::GameObject* owner);
 
-    // Binds the machine again to a reused zombie.
-    void Reset(AnimGlobalState family, engine::GameObject* owner);
-    void Deactive();
+    // One frame of the machine; the zombie's per-frame update calls it.
+    void Update();
+
+    // Each sets a request to weigh the transitions, also when the value is unchanged.
+    void SetInteger(std::string_view name, int value);
+    void SetFloat(std::string_view name, float value);
+    void SetBool(std::string_view name, bool value);
+    // Throws std::out_of_range for a name neither declared nor set.
+    int GetInteger(std::string_view name) const;
+    float GetFloat(std::string_view name) const;
+    bool GetBool(std::string_view name) const;
+
+    // Starts the appearance: a Walk machine enters the appear state of the type, any other
+    // (and None) starts its clip at a random time.
     void InitAppearState(AnimAppearType apType);
-    void SetAnimationSpeed(float speed) { curAnimSpeed = speed; }
-    // One frame of the machine.
-    void Update() { ++updates; }
+    // The overall playback factor: every clip at it, Move clips scaled by their speed.
+    void SetAnimationSpeed(float speed);
+    // Makes the state current and tells the handlers, without playing its clip.
+    void SwitchState(int stateID);
+    // Takes the family's clips off the zombie and drops the four parts; unusable afterwards.
+    void Deactive();
+    // Binds the machine again to a reused zombie, without adding clips or events.
+    void Reset(AnimGlobalState family, engine::GameObject* newOwner);
+    // Destroys a machine, or, when a state-change handler of its own Update replaced it,
+    // as soon as that Update returns.
+    static void Retire(std::unique_ptr<AnimationManager> machine);
 
-    void SetInteger(const std::string& name, int value) { intVar[name] = value; }
-    void SetFloat(const std::string& name, float value) { floatVar[name] = value; }
-    // Zero for a name never set.
-    int GetInteger(const std::string& name) const;
-    float GetFloat(const std::string& name) const;
+    // Direct clip control on the zombie, outside the machine's own choices.
+    void Play(std::string_view clipName, float fadeLength = 0.0f);
+    void PlayQueued(std::string_view clipName, float fadeLength = 0.0f);
+    void CrossFade(std::string_view clipName, float fadeLength);
+    void CrossFadeQueued(std::string_view clipName, float fadeLength);
+    void Blend(std::string_view clipName, float fadeLength);
 
+    float GetClipTime(int clipPosition) const;
+    float GetStateTime(int stateID) const;
+
+    // -1, 0 or none once the parts are dropped.
+    int curStateID() const { return animVars ? animVars->curStateID : -1; }
+    // Makes the state current: timer 0, its clip's length, its candidates.
+    void SetCurStateID(int stateID);
+    int prevStateID() const { return animVars ? animVars->prevStateID : -1; }
+    int curAnimID() const { return animVars ? animVars->curAnimID() : -1; }
+    int prevAnimID() const { return animVars ? animVars->prevAnimID() : -1; }
+    float curStateTime() const { return animVars ? animVars->curStateTime : 0.0f; }
+    float curDeltaTime() const { return animVars ? animVars->curDeltaTime : 0.0f; }
+    void SetCurDeltaTime(float seconds);
+    const std::vector<AnimationStateData>* stateData() const;
+    const std::vector<AnimationMapData>* animData() const;
+    const std::vector<AnimationTransitionData>* transData() const;
+    const std::vector<int>* curListTransID();
+    // The current state, or none.
+    const AnimationStateData* curState() const;
+
+    std::unique_ptr<AnimationMap> animMap;
+    std::unique_ptr<AnimationVars> animVars;
+    std::unique_ptr<AnimationStates> animStates;
+    std::unique_ptr<AnimationTransitions> animTrans;
     AnimGlobalState globalSate;
     engine::Ref<engine::GameObject> owner;
-    float curAnimSpeed = 1.0f;
+    bool isNeedUpdateAnimation = false;
     bool isSetDefaultState = false;
-    AnimAppearType appearState = AnimAppearType::None;
-    bool isDeactivated = false;
-    int updates = 0;
-    std::map<std::string, int, std::less<>> intVar;
-    std::map<std::string, float, std::less<>> floatVar;
+    // The "Speed" applied to the Move clips last.
+    float curMoveSpeed = 1.0f;
+    float curAnimSpeed = 1.0f;
+    StateChangeHandler OnStateChanged;
 
-    engine::Event<const AnimationInfo&, const AnimationInfo&> OnStateChanged;
+    // Clip positions whose states a variable request cannot leave before their time runs out.
+    static constexpr int kFirstUninterruptedClip = 18;
+    static constexpr int kLastUninterruptedClip = 25;
+
+private:
+    int updateDepth = 0;
+    bool retired = false;
+
+private:
+    void Step();
+    int family() const { return static_cast<int>(globalSate); }
+    engine::Animation* Player() const;
+    // The family's clip at a position, or none.
+    const AnimationMapData* ClipAt(int clipPosition) const;
+    const AnimationStateData* StateAt(int stateID) const;
+    void AttachClipEvents();
+    void SetUpPlayer();
+    void RegisterClips();
+    void PlayIdle();
+    void PlayNewState(const AnimationTransitionData& transition);
+    // The clip's playback speed on the zombie, its queued copies included.
+    void SetClipSpeed(std::string_view clipName, float speed);
+    void ApplyMoveSpeeds();
+    void StartCurrentClipAtRandomTime();
 };
 
 }  // namespace holdout
