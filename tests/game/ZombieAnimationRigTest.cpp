@@ -73,7 +73,7 @@ TEST_F(ZombieAnimationRigTest, IdleWalkAttackHitAndDeathEachMoveTheRig) {
     machine->SetInteger("CurrentStatus", 4);
     EnterAndRunToHalf("BeHit.Head");
     machine->SetInteger("ActionPart", 0);
-    EXPECT_GE(FromRest("Bip001 Spine"), kMovedDegrees);
+    EXPECT_GE(FromRest("Bip001 Spine1"), kMovedDegrees);
 
     const float standingHips = Bone("Bip001").position().y;
     machine->SetInteger("DeadType", 1);
