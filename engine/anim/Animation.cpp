@@ -629,6 +629,18 @@ void Animation::WritePose() {
         }
         return value;
     };
+    // A bone's own angles read back in [0, 360); mixed with keys written from -180 they are
+    // taken a whole turn nearer, so a part-weight blend does not swing the long way round.
+    const auto nearestTurn = [](const TargetSlot& slot, Vector3 current) {
+        for (int k = 0; k < 3; ++k) {
+            const size_t p = static_cast<size_t>(AnimatedProperty::LocalEulerX) + static_cast<size_t>(k);
+            if (slot.weight[p] > 0.0f) {
+                const float keyed = slot.sum[p] / slot.weight[p];
+                current[k] += 360.0f * std::round((keyed - current[k]) / 360.0f);
+            }
+        }
+        return current;
+    };
     for (const TargetSlot& slot : targets) {
         Transform* target = slot.transform.Get();
         if (!target) {
@@ -644,8 +656,8 @@ void Animation::WritePose() {
             target->SetLocalRotationUnit(Quaternion::Normalize(blend(slot, AnimatedProperty::LocalRotationX, 4, current)));
         } else if (any(slot, AnimatedProperty::LocalEulerX, 3)) {
             const bool whole = full(slot, AnimatedProperty::LocalEulerX, 3);
-            target->SetLocalRotationUnit(
-                EulerToRotationFloat(blend(slot, AnimatedProperty::LocalEulerX, 3, whole ? Vector3() : target->localEulerAngles())));
+            const Vector3 current = whole ? Vector3() : nearestTurn(slot, target->localEulerAngles());
+            target->SetLocalRotationUnit(EulerToRotationFloat(blend(slot, AnimatedProperty::LocalEulerX, 3, current)));
         }
         if (any(slot, AnimatedProperty::LocalScaleX, 3)) {
             const bool whole = full(slot, AnimatedProperty::LocalScaleX, 3);

@@ -12,6 +12,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/resources/Resources.h"
 
 using namespace engine;
@@ -388,6 +389,22 @@ TEST_F(AnimationTest, CurvesDriveChildBonesByPathAndRotationsAndScales) {
     EXPECT_NEAR(hand->transform().localEulerAngles().y, 90.0f, 1e-3f);
     EXPECT_NEAR(arm->transform().localScale().y, 2.0f, 1e-5f);
     EXPECT_NEAR(x(), 0.0f, 1e-6f);
+}
+
+TEST_F(AnimationTest, APartWeightTurnBlendsTheShortWayFromTheBonesOwnAngle) {
+    GameObject* leg = GameObject::Create("Leg");
+    leg->transform().SetParent(&object->transform(), false);
+    leg->transform().SetLocalEulerAngles({-30.0f, 0.0f, 0.0f});  // reads back as 330
+    auto clip = std::make_shared<AnimationClip>("Kick");
+    for (AnimatedProperty angle : {AnimatedProperty::LocalEulerX, AnimatedProperty::LocalEulerY, AnimatedProperty::LocalEulerZ}) {
+        clip->SetCurve("Leg", angle, AnimationCurve::Constant(0.0f, 1.0f, angle == AnimatedProperty::LocalEulerX ? 10.0f : 0.0f));
+    }
+    player->AddClip(clip, "Kick");
+    player->Blend("Kick", 1.0f, 1.0f);
+    Frames(30);  // half the fade
+    const float turned = Quaternion::Angle(Quaternion::Euler(-30.0f, 0.0f, 0.0f), leg->transform().localRotation());
+    EXPECT_LT(turned, 40.0f) << "between -30 and 10, not past 180";
+    EXPECT_GT(turned, 5.0f);
 }
 
 TEST_F(AnimationTest, EventsAddedThroughGetClipReachThePlayer) {
