@@ -111,10 +111,6 @@ public:
     static constexpr int kLastUninterruptedClip = 25;
 
 private:
-    int updateDepth = 0;
-    bool retired = false;
-
-private:
     void Step();
     int family() const { return static_cast<int>(globalSate); }
     engine::Animation* Player() const;
@@ -130,6 +126,10 @@ private:
     void SetClipSpeed(std::string_view clipName, float speed);
     void ApplyMoveSpeeds();
     void StartCurrentClipAtRandomTime();
+
+    // Depth of Update calls on the stack, and whether a handler retired the machine in one.
+    int updateDepth = 0;
+    bool retired = false;
 };
 
 }  // namespace holdout
