@@ -3,7 +3,11 @@
 set -euo pipefail
 holdout="$1"
 source_dir="$2"
-out=$("$holdout" --check-config --assets "$source_dir/assets" 2>/dev/null)
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+# What the program said on its error stream is shown only when the check itself fails to run.
+out=$("$holdout" --check-config --assets "$source_dir/assets" 2>"$errors") ||
+    { echo "--check-config failed with status $?"; cat "$errors"; exit 1; }
 echo "$out"
 lines=$(echo "$out" | wc -l)
 [ "$lines" -eq 47 ] || { echo "expected 47 tables, got $lines"; exit 1; }
@@ -17,7 +21,7 @@ done
 
 # A table that does not read makes the check fail and names its error.
 assets=$(mktemp -d)
-trap 'rm -rf "$assets"' EXIT
+trap 'rm -rf "$assets" "$errors"' EXIT
 cp -r "$source_dir/assets/Config" "$assets/"
 printf 'ID\tfrom\tDescription\tgold\tsound\n1\tmany\tKILLS\t1\t87\n' > "$assets/Config/ConfigCombo.txt"
 set +e
