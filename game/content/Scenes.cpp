@@ -12,6 +12,7 @@
 #include "game/content/effects/ResidentEffects.h"
 #include "game/content/effects/ShootableSurfaces.h"
 #include "game/content/player/PlayerContent.h"
+#include "game/content/player/WeaponModels.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/content/ui/screens/LogoScreen.h"
 #include "game/core/framework/GlobalData.h"
@@ -171,6 +172,7 @@ void BuildBattlePlace(int sceneIndex) {
     }
     BuildParticleEffects({0.0f, 1.5f, -0.5f});
     BuildPlaceAmbience(static_cast<SceneID>(sceneIndex));
+    BuildWeaponPlaceParts();
     BuildBattleGameplay(sceneIndex);
 }
 

@@ -21,7 +21,7 @@ constexpr int32_t kNoSound = -1;
 constexpr const char* kLoopSlotName = "Sound/spin_";
 
 const GunConfigRecord* RecordOf(const GunController* gunController) {
-    return gunController ? gunController->gunLoader.configAnim : nullptr;
+    return gunController && gunController->gunLoader ? gunController->gunLoader->configAnim : nullptr;
 }
 
 bool IsArm(ZombiePart part) {

@@ -16,6 +16,7 @@
 #include "game/player/weapons/GunController.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/services/TrackingManager.h"
+#include "game/ui/battle/MainUIEvent.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/screens/KvTutorialManager.h"
 
@@ -78,8 +79,8 @@ TEST_F(PlayerHealthTest, InitFillsHitPointsFromTheSkillTotalAndLoadsTheWeaponAnd
     EXPECT_EQ(player->curMP(), PlayerController::kStartMana);
     EXPECT_TRUE(player->isChangeHP && player->isChangeMP);
     EXPECT_EQ(player->name, "NotNameJet");
-    EXPECT_EQ(player->gun->loads, 1);
-    EXPECT_TRUE(player->gun->firstLoad);
+    EXPECT_EQ(player->gun->curGunIndex, 0) << "the first slot's weapon comes up";
+    EXPECT_EQ(player->gun->handStatus, TwoHandStatus::BringGunUp);
     EXPECT_EQ(player->armor->totalArmor, 0) << "nothing worn";
     EXPECT_FALSE(player->isDead());
 }
@@ -139,7 +140,7 @@ TEST_F(PlayerHealthTest, AFatalHitBeforeTheWinKillsAndOffersTheReviveAfterItLeav
     EXPECT_TRUE(player->AlreadyDead());
     EXPECT_EQ(player->curHP(), 0);
     EXPECT_EQ(Sounds(), 0) << "death has its own sound";
-    EXPECT_EQ(player->gun->stops, 1);
+    EXPECT_TRUE(log.Contains("StopShotting"));
     EXPECT_TRUE(ReviveShown());
     EXPECT_TRUE(achievements->checked.empty());
 
@@ -241,12 +242,15 @@ TEST_F(PlayerHealthTest, PowerModeGreysTheViewAndItsEndClearsTheCharge) {
 }
 
 TEST_F(PlayerHealthTest, TheTriggerReachesTheWeaponUnlessThePlayerIsDead) {
+    player->gun->handStatus = TwoHandStatus::Idle;
+    player->gun->SetCurBullet(5);
+    const int simulated = MainUIEvent::instance()->simulatedFiresDone;
     player->Fire(true, nullptr);
     player->BeHit(500, ZombieModel::Homeless, nullptr);
     player->Fire(true, nullptr);
     player->SimulateFire();
-    EXPECT_EQ(player->gun->fired, 1);
-    EXPECT_EQ(player->gun->simulatedShots, 1);
+    EXPECT_EQ(player->gun->curBullet(), 4) << "one shot, before death";
+    EXPECT_EQ(MainUIEvent::instance()->simulatedFiresDone, simulated + 1);
 }
 
 TEST_F(PlayerHealthTest, SkillTotalsAreOneRecordPerBranchAndTheWholeCountsEveryTree) {

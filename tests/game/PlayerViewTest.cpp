@@ -270,11 +270,15 @@ TEST_F(PlayerViewTest, TheBodyFollowsTheView) {
 }
 
 TEST_F(PlayerViewTest, OnlyFastTurnsCostAccuracy) {
+    gun->alphaUpRadius = 10.0f;
+    gun->maxAccuracy = 100;
+    gun->curAccuracy = 0.0f;
     player->UpdateCamera({2, 0}, SmoothType::SMOOTH_TYPE_1);
-    EXPECT_EQ(gun->accuracyLossCount, 0);
+    EXPECT_FALSE(gun->accuracyTweener.IsActive());
     player->UpdateCamera({0, 3}, SmoothType::SMOOTH_TYPE_1);
-    EXPECT_EQ(gun->accuracyLossCount, 1);
-    EXPECT_FLOAT_EQ(gun->accuracyLostMoving, 15.0f);
+    ASSERT_TRUE(gun->accuracyTweener.IsActive());
+    gun->accuracyTweener.Complete();
+    EXPECT_FLOAT_EQ(gun->curAccuracy, 15.0f);
 }
 
 TEST_F(PlayerViewTest, UnLoadEndsTheTurningAndUnloadsTheWeapon) {
@@ -283,7 +287,8 @@ TEST_F(PlayerViewTest, UnLoadEndsTheTurningAndUnloadsTheWeapon) {
     player->UpdateCamera({50, 0}, SmoothType::SMOOTH_TYPE_1);
     Frames(30);
     EXPECT_NEAR(player->transform().eulerAngles().y, 180.0f, 1e-3f);
-    EXPECT_TRUE(gun->unloaded);
+    EXPECT_TRUE(gun->gunLoaderdic.empty());
+    EXPECT_FALSE(gun->handModel->activeSelf());
 }
 
 // ---- fingers and keys -----------------------------------------------------------------------

@@ -205,7 +205,7 @@ TEST_F(SoundManagerTest, ALoopSlotOutsideTheThreeDoesNothingAndSaysSo) {
     EXPECT_FALSE(sounds->aSLoopSound[2]->isPlaying());
 }
 
-// The weapon stand-in hands the sound manager its loaded row.
+// The weapon hands the sound manager its current loader's row.
 TEST_F(SoundManagerTest, WeaponSoundsComeFromTheLoadedRowAndAreSilentWithoutAWeapon) {
     GunConfigRecord row;
     row.soundShoot = 110;
@@ -213,7 +213,9 @@ TEST_F(SoundManagerTest, WeaponSoundsComeFromTheLoadedRowAndAreSilentWithoutAWea
     row.soundShootEnd = -1;
     row.soundReload = 110;
     auto* gun = engine::GameObject::Create("Gun")->AddComponent<GunController>();
-    gun->gunLoader.configAnim = &row;
+    GunLoader loader;
+    loader.configAnim = &row;
+    gun->gunLoader = &loader;
     sounds->GunShoot(gun);
     sounds->GunShootStart(gun);
     sounds->GunShootEnd(gun);

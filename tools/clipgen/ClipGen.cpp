@@ -1,6 +1,7 @@
 // Writes animation clips from short key descriptions (see camera.clips for the form): one
-// JSON clip file a clip, NAME.json in the output folder, in the layout the engine's clip
-// loader reads. Keys are [time, value]; the loader makes them smooth.
+// JSON clip file a clip, NAME.json in the output folder (a NAME with slashes writes into
+// subfolders), in the layout the engine's clip loader reads. Keys are [time, value]; the
+// loader makes them smooth.
 
 #include <cstdio>
 #include <filesystem>
@@ -152,7 +153,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder(argv[2]);
     std::filesystem::create_directories(folder);
     for (const Clip& clip : clips) {
-        std::ofstream out(folder / (clip.name + ".json"));
+        // A name with folders ("M1911/Hand_M1911_Idle") writes into them.
+        const std::filesystem::path file = folder / (clip.name + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file);
         out << ToJson(clip);
         if (!out) {
             std::cerr << "cannot write " << clip.name << "\n";

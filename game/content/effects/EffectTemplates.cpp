@@ -8,6 +8,7 @@
 #include "game/content/effects/EffectLooks.h"
 #include "game/effects/DestroyThisTimed.h"
 #include "game/effects/EffectPoolManager.h"
+#include "game/effects/GunShotEffects.h"
 #include "game/enemies/HoleBulletEff.h"
 #include "game/ui/battle/HealthBar.h"
 
@@ -122,6 +123,14 @@ void RegisterEffectTemplates() {
         std::string path = effect.path;
         Register(std::move(path), [effect = std::move(effect)] { return BuildParticles(effect); });
     }
+    // The shock-wave weapon's projectile: a ring of pressure that travels on its own.
+    Register("Effects/Guns/ShockWave", [] {
+        engine::GameObject* root = BuildParticles(
+            {"Effects/Guns/ShockWave",
+             {{"Wave", {{1.0f, 0.7f, 0.5f, 0.8f}, {1.0f, 0.4f, 0.3f, 0.5f}, 0.25f, 1.5f, 0.6f, 0.0f, 90.0f, 24, 3.0f}}}});
+        root->AddComponent<ShockWave>();
+        return root;
+    });
     Register(EffectPoolManager::kHealthBarPath, BuildHealthBar);
     Register(EffectPoolManager::kHoleBulletPath, BuildHoleStamp);
 }

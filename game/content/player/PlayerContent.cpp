@@ -10,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Templates.h"
 #include "game/content/Interface.h"
+#include "game/content/player/WeaponModels.h"
 #include "game/enemies/TargetPositionZombie.h"
 #include "game/player/controller/ArmorController.h"
 #include "game/player/controller/CameraAnim.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr float kEyeHeight = 1.7f;
 constexpr float kFieldOfViewDegrees = 55.0f;
+constexpr float kNearClip = 0.03f;
 
 // The camera's moves swing this object, so the view's own turning stays the player's.
 CameraAnim* AddCameraShake(GameObject* shake) {
@@ -62,16 +64,21 @@ GameObject* BuildPlayer() {
     player->armor = root->AddComponent<ArmorController>();
     player->hand = &Child(root, "hand")->transform();
     player->lightningShow = AddLightningShow(root);
-    Child(root, "gun")->AddComponent<GunController>();
+    GameObject* gun = Child(root, "gun");
+    gun->transform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+    gun->AddComponent<GunController>();
     GameObject* shake = Child(root, "CameraShake");
     shake->transform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
     player->cameraAnim = AddCameraShake(shake);
+    BuildWeaponHands(gun, shake);
     GameObject* eye = Child(shake, "Main Camera");
     eye->SetTag(engine::Camera::kMainCameraTag);
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
     camera->SetBackgroundColor(engine::RenderSettings::fogColor());
     camera->SetFieldOfView(kFieldOfViewDegrees);
+    // The weapon in the hands is a few centimetres in front of the eye.
+    camera->SetNearClipPlane(kNearClip);
     camera->SetCullingMask(~(1 << kInterfaceLayer));
     return root;
 }
@@ -94,6 +101,7 @@ StandPoints StandPointsOf(int sceneIndex) {
 
 void RegisterPlayerTemplates() {
     engine::Templates::Register("Prefab/Player/Player", BuildPlayer);
+    RegisterWeaponTemplates();
 }
 
 void BuildBattlePlayer(int sceneIndex) {

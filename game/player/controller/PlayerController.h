@@ -109,6 +109,10 @@ public:
         ++grenadesUsed;
     }
 
+    // The weapon's throw released the grenade. Until the grenades exist it only counts.
+    void OnThrowingGrenades() { ++grenadesThrown; }
+    int grenadesThrown = 0;
+
     // One step on the scene's grid; a step off the grid does nothing.
     void StepFoward();
     void StepBack();

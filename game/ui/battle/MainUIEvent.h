@@ -1,10 +1,15 @@
 #pragma once
 // The battle screen's event handler, as far as the battle flow drives it: the mission or boss
-// bar, the wave alert and the last-hit presentation.
+// bar, the wave alert and the last-hit presentation; the weapon tells it its kind, crosshair,
+// picture and every shot.
 //
 // Until the battle screen exists it draws nothing and keeps what it was asked to show.
 
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "game/core/framework/SingletonMono.h"
+#include "game/player/weapons/OverHeatUIControl.h"
 
 namespace holdout {
 
@@ -25,6 +30,22 @@ public:
     void BehitToad() { ++toadSplashes; }
     // A shot as if the fire button were pressed; until the battle screen fires, only counted.
     void SimulateFireBtnOnClick() { ++simulatedFires; }
+
+    // The weapon was taken up: its kind, its picture.
+    void UpdateGunType() { ++gunTypeUpdates; }
+    void UpdatePicGun(int idGun) { picGun = idGun; }
+    // Sizes the crosshair to the weapon's spread; logs a size that is not a number.
+    void UpdateTaget();
+    // The hit resolution of a shot the weapon fired on its last frame.
+    void FireDoneEvent() { ++firesDone; }
+    void SimulateFireDoneEvent() { ++simulatedFiresDone; }
+
+    engine::Ref<OverHeatUIControl> overHeat;
+    int gunTypeUpdates = 0;
+    int picGun = 0;
+    float targetSize = 0.0f;
+    int firesDone = 0;
+    int simulatedFiresDone = 0;
 
     bool progressVisible = true;
     int dem = 0;

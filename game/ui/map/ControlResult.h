@@ -1,7 +1,10 @@
 #pragma once
 // The result screen until it is built: it counts its preparations and shows.
 
+#include <map>
+
 #include "engine/core/GameObject.h"
+#include "game/core/framework/GameStatic.h"
 
 namespace holdout {
 
@@ -12,6 +15,8 @@ public:
 
     int inits = 0;
     int shows = 0;
+    // Bullets fired in this battle, per weapon id; they heat the weapons afterwards.
+    static inline GameStatic<std::map<int, int>> dicBulShtCo{"ControlResult.dicBulShtCo"};
 };
 
 }  // namespace holdout
