@@ -15,6 +15,7 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PlayerController.h"
+#include "game/player/weapons/GunController.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/transition/TransitionManager.h"
 
@@ -46,6 +47,13 @@ void FillReport(nlohmann::ordered_json& report) {
         report["playerHP"] = player->curHP();
         report["playerState"] = static_cast<int>(player->currentPlayerState);
         report["armorPoints"] = player->armor ? player->armor->currentArmor : 0;
+        // The weapon in the hands: its id, its hands' state, its magazine and its stock.
+        if (const GunController* gun = player->gun.Get()) {
+            report["gunID"] = gun->gunID;
+            report["handStatus"] = static_cast<int>(gun->handStatus);
+            report["rounds"] = gun->curBullet();
+            report["stock"] = hub->GetCurBulletGun(gun->gunID);
+        }
     }
     // The worn armour's points left as the record keeps them, battle or not.
     if (hub && hub->userData.curArmor != 0) {

@@ -5,16 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/input/Script.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigPlayerArmor.h"
 #include "game/content/Interface.h"
 #include "game/content/ui/framework/OverHeatView.h"
+#include "game/core/data/BoostItems.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PlayerController.h"
+#include "game/player/weapons/GunController.h"
 #include "game/player/weapons/OverHeatUIControl.h"
 #include "game/ui/framework/GuiManager.h"
 
@@ -133,6 +136,103 @@ void TutorialDone(const Arguments&) {
     hub->userData.tutorialStep = hub->TutorialEndStep();
 }
 
+GunController& BattleGun() {
+    PlayerController& player = BattlePlayer();
+    if (!player.gun) {
+        throw std::runtime_error("the player holds no weapon");
+    }
+    return *player.gun;
+}
+
+// The fire button as the battle screen will work it: a press pulls the trigger when the hands
+// are not reloading and the weapon's interval has passed (a weapon that fires while held
+// waits for both); held, it pulls again at every interval.
+class ScriptFireButton : public engine::Behaviour {
+public:
+    void Press() {
+        held = true;
+        pending = true;
+        Pull();
+    }
+    void Release() {
+        held = false;
+        pending = false;
+        BattleGun().StopShotting();
+    }
+    void Update() override {
+        sinceLastPull += engine::Time::deltaTime();
+        if (held) {
+            Pull();
+        }
+    }
+
+private:
+    void Pull() {
+        GunController& gun = BattleGun();
+        const bool holds = gun.isShoot3Steps || gun.canHoldFire;
+        const bool ready =
+            gun.handStatus != TwoHandStatus::Reloading && sinceLastPull * 1000.0f >= static_cast<float>(gun.fireRate);
+        if (pending) {
+            if (ready) {
+                BattlePlayer().Fire(true, {});
+                sinceLastPull = 0.0f;
+                pending = false;
+            } else if (!holds) {
+                pending = false;
+            }
+            return;
+        }
+        if (ready && holds) {
+            BattlePlayer().Fire(!gun.isShoot3Steps, {});
+            sinceLastPull = 0.0f;
+        }
+    }
+
+    bool held = false;
+    bool pending = false;
+    float sinceLastPull = 1000.0f;
+};
+
+ScriptFireButton& FireButton() {
+    if (auto* button = engine::FindObjectOfType<ScriptFireButton>()) {
+        return *button;
+    }
+    return *engine::GameObject::Create("ScriptFireButton")->AddComponent<ScriptFireButton>();
+}
+
+void FirePress(const Arguments&) { FireButton().Press(); }
+void FireRelease(const Arguments&) { FireButton().Release(); }
+void ChangeGun(const Arguments&) { BattleGun().ChangeGun(); }
+
+// Owns and equips the weapons ID:STOCK in slots 0, 1, ... and loads them as a battle start does.
+void Arm(const Arguments& arguments) {
+    if (arguments.empty()) {
+        throw std::runtime_error("arm needs weapons as ID:STOCK");
+    }
+    KvSystem* hub = KvSystem::instance();
+    GunController& gun = BattleGun();
+    hub->userData.equipedItems.Clear();
+    int slot = 0;
+    for (const std::string& word : arguments) {
+        const size_t colon = word.find(':');
+        if (colon == std::string::npos) {
+            throw std::runtime_error("a weapon '" + word + "' is not ID:STOCK");
+        }
+        const int id = WholeNumber(word.substr(0, colon), "the weapon id");
+        const int stock = WholeNumber(word.substr(colon + 1), "the stock");
+        hub->userData.equipedItems.Set(slot++, id);
+        if (!hub->userData.inventory.Find(id)) {
+            hub->userData.inventory.Set(id, 1);
+        }
+        hub->userData.ammoInventory.Set(id, stock);
+    }
+    gun.UnLoad();
+    gun.dicCurBullet.clear();
+    gun.LoadAllGun(GunController::BoostActive(static_cast<int>(BoostItems::IncreaseFireSpeed30)));
+    gun.firstChangeGun = true;
+    gun.Init(0, true);
+}
+
 }  // namespace
 
 void RegisterScriptCommands() {
@@ -145,6 +245,10 @@ void RegisterScriptCommands() {
     engine::Script::SetCommand("upgrade-armor", UpgradeArmor);
     engine::Script::SetCommand("save", Save);
     engine::Script::SetCommand("tutorial-done", TutorialDone);
+    engine::Script::SetCommand("fire-press", FirePress);
+    engine::Script::SetCommand("fire-release", FireRelease);
+    engine::Script::SetCommand("change-gun", ChangeGun);
+    engine::Script::SetCommand("arm", Arm);
 }
 
 }  // namespace holdout::content

@@ -31,6 +31,7 @@ namespace {
 
 constexpr const char* kMyTrailPath = "Prefab/Effects/MyTrail";
 constexpr const char* kSmokeTrailPath = "Prefab/Effects/SmokeTrail";
+constexpr Vector3 kGripOffset{0.0f, 0.085f, 0.11f};
 
 // A weapon's shape: its body, barrel and magazine, in metres, forward along +z.
 struct Shape {
@@ -192,7 +193,9 @@ void BuildWeaponHands(GameObject* gunObject, GameObject* cameraShake) {
     GameObject* hand = Child(gunObject, "Hand");
     hand->AddComponent<HandAnimEvent>();
     gun->handModel = hand;
-    GameObject* rig = Child(hand, "Rig");
+    // The clips swing the rig; the grip holds the weapon up and ahead, within the view.
+    GameObject* rig = Child(Child(hand, "Rig"), "Grip");
+    rig->transform().SetLocalPosition(kGripOffset);
     const Color skin{0.78f, 0.6f, 0.48f, 1.0f};
     const Color sleeve{0.18f, 0.22f, 0.2f, 1.0f};
     Part(rig, "ForearmRight", PrimitiveType::Box, {0.02f, -0.06f, -0.12f}, {0.05f, 0.05f, 0.22f}, sleeve,
