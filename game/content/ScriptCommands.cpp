@@ -226,7 +226,14 @@ void Arm(const Arguments& arguments) {
         }
         hub->userData.ammoInventory.Set(id, stock);
     }
-    gun.UnLoad();
+    // As at a weapon change: the current model parks and the muzzle returns to the hands.
+    gun.UnLoadGun();
+    for (const auto& [id, loader] : gun.gunLoaderdic) {
+        if (loader->gunModel) {
+            engine::Object::Destroy(loader->gunModel.Get());
+        }
+    }
+    gun.gunLoaderdic.clear();
     gun.dicCurBullet.clear();
     gun.LoadAllGun(GunController::BoostActive(static_cast<int>(BoostItems::IncreaseFireSpeed30)));
     gun.firstChangeGun = true;

@@ -11,7 +11,11 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/resources/Templates.h"
 #include "game/config/framework/ConfigManager.h"
+#include "game/config/tables/ConfigAssetNames.h"
+#include "game/content/effects/EffectTemplates.h"
 #include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/config/tables/ConfigWeaponAnim.h"
 #include "game/core/data/BoostItems.h"
@@ -153,6 +157,34 @@ TEST_F(GunControllerTest, EveryShippedWeaponLoadsItsModelClipsAndSoundsWithoutAW
     }
 }
 
+TEST_F(GunControllerTest, EveryWeaponModelAndClipTheTablesNameExists) {
+    int models = 0;
+    int clips = 0;
+    for (const ConfigAssetNames::Entry& entry : ConfigAssetNames::List(ConfigManager::instance())) {
+        if (entry.kind == "weapon model") {
+            EXPECT_TRUE(engine::Templates::Has(entry.name)) << entry.name;
+            ++models;
+        } else if (entry.kind == "weapon clip") {
+            EXPECT_NE(engine::AnimationClip::Load(entry.name), nullptr) << entry.name;
+            ++clips;
+        } else if (entry.kind == "muzzle flash") {
+            EXPECT_TRUE(entry.name == "ef1" || entry.name == "ef2" || entry.name == "ef3" || entry.name == "ef4")
+                << entry.name;
+        }
+    }
+    EXPECT_EQ(models, 16);
+    EXPECT_GT(clips, 150);
+    for (const char* grenade : GunLoader::grenadeAnimFilename) {
+        EXPECT_NE(engine::AnimationClip::Load(std::string(GunLoader::kClipFolder) + grenade), nullptr) << grenade;
+    }
+    EXPECT_TRUE(engine::Templates::Has(gun->myTrail));
+    EXPECT_TRUE(engine::Templates::Has(gun->smokeTrail));
+    content::RegisterEffectTemplates();
+    EXPECT_TRUE(engine::Templates::Has(gun->strEffectShockWave));
+    EXPECT_TRUE(engine::Templates::Has(gun->strEffectLighting));
+    EXPECT_TRUE(gun->spawnPool) << "the trail pool of the battle place";
+}
+
 TEST_F(GunControllerTest, AMissingClipIsWarnedAtEachLoadAndPlaysNothing) {
     log.Clear();
     GunAnimData data = GunLoader::LoadAnimData("Nowhere/NoSuchClip", static_cast<int>(GunAnimIdx::HandReload), false);
@@ -168,6 +200,8 @@ TEST_F(GunControllerTest, TheWeaponComesUpThenASinglePhaseShotReturnsToIdle) {
     EXPECT_FALSE(gun->GunCanFire()) << "not while raising";
     ASSERT_TRUE(Idle());
     EXPECT_EQ(gun->gunID, kRifle);
+    EXPECT_EQ(MainUIEvent::instance()->picGun, kRifle) << "the battle screen shows the weapon";
+    EXPECT_GE(MainUIEvent::instance()->gunTypeUpdates, 1);
     EXPECT_EQ(gun->curBullet(), 30) << "filled from the stock on entry";
     EXPECT_EQ(Stock(kRifle), 70);
     gun->Fire(true);
@@ -303,6 +337,17 @@ TEST_F(GunControllerTest, AGrenadeThrowLowersTheWeaponReleasesTheGrenadeAndRaise
     EXPECT_EQ(player->grenadesThrown, 1);
     EXPECT_FALSE(gun->grenadeModel->activeSelf());
     EXPECT_TRUE(gun->gunModel->activeSelf());
+}
+
+TEST_F(GunControllerTest, UnloadingAtTheBattlesEndLoadsNoNextWeaponAndKeepsTheSlots) {
+    ASSERT_TRUE(Idle());
+    player->UnLoad();
+    Step(10);
+    EXPECT_TRUE(gun->gunLoaderdic.empty());
+    EXPECT_EQ(gun->gunLoader, nullptr);
+    EXPECT_FALSE(gun->handModel->activeSelf());
+    EXPECT_EQ(*hub->userData.equipedItems.Find(0), kRifle);
+    EXPECT_EQ(*hub->userData.equipedItems.Find(1), kPistol);
 }
 
 TEST_F(GunControllerTest, AStateOutsideTheEnumerationIsIgnored) {

@@ -166,7 +166,9 @@ TEST_F(HitFeedbackTest, AThrownObjectMarksByTheThrowersKind) {
 
 TEST_F(HitFeedbackTest, CameraMovesPlayOnlyWhenSwitchedOnAndOnlyTheMovesCount) {
     engine::Animation* clips = player->cameraAnim->GetComponent<engine::Animation>();
-    ASSERT_EQ(clips->GetClipCount(), 10) << "every move has its shipped clip";
+    for (const char* move : CameraAnim::kClipNames) {
+        ASSERT_NE(clips->GetClip(move), nullptr) << "every move has its shipped clip: " << move;
+    }
     hub->cameraAnim = false;
     clips->SetWrapMode(engine::WrapMode::Loop);
     player->CameraBossDead();

@@ -213,10 +213,10 @@ void BuildWeaponHands(GameObject* gunObject, GameObject* cameraShake) {
     GameObject* muzzle = Child(hand, "obFire");
     gun->obFire = muzzle;
     const Color hot{1.0f, 0.8f, 0.45f, 1.0f};
-    gun->effectFire[0] = AddFlash(muzzle, "ef1", hot, 0.08f);
-    gun->effectFire[1] = AddFlash(muzzle, "ef2", hot, 0.12f);
-    gun->effectFire[2] = AddFlash(muzzle, "ef3", {1.0f, 0.65f, 0.3f, 1.0f}, 0.18f);
-    gun->effectFire[3] = AddFlash(muzzle, "ef4", {1.0f, 0.9f, 0.7f, 1.0f}, 0.22f);
+    gun->effectFire[0] = AddFlash(muzzle, "ef1", hot, 0.14f);
+    gun->effectFire[1] = AddFlash(muzzle, "ef2", hot, 0.2f);
+    gun->effectFire[2] = AddFlash(muzzle, "ef3", {1.0f, 0.65f, 0.3f, 1.0f}, 0.28f);
+    gun->effectFire[3] = AddFlash(muzzle, "ef4", {1.0f, 0.9f, 0.7f, 1.0f}, 0.34f);
     GameObject* lightObject = Child(muzzle, "MuzzleLight");
     auto* light = lightObject->AddComponent<engine::Light>();
     light->SetType(engine::LightType::Point);

@@ -212,7 +212,8 @@ void GunController::UnLoad() {
     }
     gunLoader = nullptr;
     gunLoaderdic.clear();
-    needLoadGun = true;
+    // The battle is over: no next weapon loads, and the equipment keeps its slots.
+    needLoadGun = false;
     timeDelayLoadGun = engine::Clock::UtcNowTicks();
     if (handModel) {
         handModel->SetActive(false);
