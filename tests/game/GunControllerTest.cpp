@@ -9,6 +9,7 @@
 
 #include "BattleFixture.h"
 #include "engine/core/Clock.h"
+#include "engine/pool/Pool.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/anim/AnimationClip.h"
@@ -19,6 +20,7 @@
 #include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/config/tables/ConfigWeaponAnim.h"
 #include "game/core/data/BoostItems.h"
+#include "game/effects/GunShotEffects.h"
 #include "game/player/weapons/GunController.h"
 #include "game/player/weapons/GunLoader.h"
 #include "game/player/weapons/OverHeatUIControl.h"
@@ -152,7 +154,7 @@ TEST_F(GunControllerTest, EveryShippedWeaponLoadsItsModelClipsAndSoundsWithoutAW
             EXPECT_GE(data.clip->events()[0].time, 0.0f) << row->modelName << " " << name;
         }
         if (row->modelName == "Prefab/Guns/SoundBreaker") {
-            EXPECT_NE(loader.gunModel->transform().FindDeep("Rings"), nullptr);
+            EXPECT_NE(loader.gunModel->transform().Find(GunController::kRingsPath), nullptr);
         }
     }
 }
@@ -265,6 +267,48 @@ TEST_F(MiniGunTest, AChangeRotatesTheSlotsAndRaisesTheNextWeapon) {
     EXPECT_TRUE(Idle());
     EXPECT_TRUE(gun->isShoot3Steps);
     EXPECT_EQ(gun->curBullet(), 100) << "the first change fills the new weapon's magazine";
+}
+
+class SpecialWeaponsTest : public GunControllerTest {
+protected:
+    std::vector<int> Equipment() const override { return {kShockWaveGun, kHomingGun, kShotGun}; }
+    static constexpr int kHomingGun = 12;
+    static constexpr int kShotGun = 2;
+    static constexpr int kShockWaveGun = 16;
+};
+
+TEST_F(SpecialWeaponsTest, TrailsArePrewarmedForEveryEquippedKindThatUsesThem) {
+    ASSERT_TRUE(gun->spawnPool);
+    EXPECT_EQ(gun->spawnPool->AvailableCount(), 35u) << "25 homing trails and 10 smoke trails, all given back";
+    EXPECT_EQ(gun->spawnPool->SpawnedCount(), 0u);
+}
+
+TEST_F(SpecialWeaponsTest, AShockWaveShotCarriesTheDamageOfAHitAndPlaysTheRings) {
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(gun->gunID, kShockWaveGun);
+    ASSERT_TRUE(gun->rings);
+    content::RegisterEffectTemplates();
+    gun->fatalPercent = 99.0f;
+    gun->ShockWaveEffectMove(engine::Vector3(0.0f, 1.5f, -10.0f));
+    const ShockWave* wave = nullptr;
+    for (const ShockWave* candidate : engine::FindObjectsOfType<ShockWave>()) {
+        wave = candidate->damage > 0 ? candidate : wave;
+    }
+    ASSERT_NE(wave, nullptr) << "a wave on its way";
+    EXPECT_TRUE(wave->isCrit);
+    EXPECT_EQ(wave->damage, gun->damageOverHeat);
+    EXPECT_GT(engine::Vector3::Dot(wave->moveVector, engine::Vector3(0.0f, 0.0f, -1.0f)), 0.0f);
+    EXPECT_TRUE(gun->rings->testPlay);
+    Step();
+    EXPECT_EQ(gun->rings->plays, 1);
+}
+
+TEST_F(SpecialWeaponsTest, AHomingTrailFliesToItsTargetAndReturnsToThePool) {
+    ASSERT_TRUE(Idle());
+    const engine::Vector3 target(0.0f, 1.5f, -8.0f);
+    gun->AutoAimEffectMove(nullptr, target);
+    ASSERT_EQ(gun->spawnPool->SpawnedCount(), 1u);
+    EXPECT_TRUE(StepUntil([this] { return gun->spawnPool->SpawnedCount() == 0u; }, 120));
 }
 
 TEST_F(GunControllerTest, AChangeBegunInAReloadStillUnloadsWhenTheDelayedIdleLandsFirst) {

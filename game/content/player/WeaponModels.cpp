@@ -81,9 +81,11 @@ GameObject* Part(GameObject* parent, const std::string& name, PrimitiveType type
     return part;
 }
 
-// Ring particles round the shock-wave weapon's muzzle.
-void AddRings(GameObject* muzzle) {
-    GameObject* dummy = Child(Child(Child(muzzle, "Point001"), "Point002"), "Dummy001");
+// Ring particles round the shock-wave weapon's muzzle, where the weapon looks for them.
+void AddRings(GameObject* root, const Vector3& muzzle) {
+    GameObject* point = Child(root, "Point001");
+    point->transform().SetLocalPosition(muzzle);
+    GameObject* dummy = Child(Child(point, "Point002"), "Dummy001");
     const EmitterLook look{{1.0f, 0.6f, 0.4f, 0.8f}, {1.0f, 0.3f, 0.2f, 0.6f}, 0.05f, 0.6f, 0.25f, 0.0f, 90.0f, 16, 2.0f};
     AddEmitter(dummy, "Rings", look, EmitterStart::WhenTold)->gameObject().AddComponent<EF_GunSoundRing_01>();
 }
@@ -123,7 +125,7 @@ GameObject* BuildWeapon(const Shape& shape) {
     muzzle->transform().SetLocalPosition({0.0f, axisY, front + shape.barrelLength});
     muzzle->AddComponent<PosEffOnGun>();
     if (std::string(shape.name) == "SoundBreaker") {
-        AddRings(muzzle);
+        AddRings(root, muzzle->transform().localPosition());
     }
     return root;
 }
