@@ -155,7 +155,7 @@ void GunController::Init(int indexEquip, bool first) {
     timeUpdateAccuracy = engine::Clock::UtcNowTicks();
     needLoadGun = false;
     LoadGun(gunID);
-    const OverHeatUIControl* overHeat = MainUIEvent::instance()->overHeat.Get();
+    OverHeatUIControl* overHeat = MainUIEvent::instance()->overHeat.Get();
     percentOverHeat = overHeat ? overHeat->GetPercentDamageIngame(gunID) : 1.0f;
     if (accuracyTweener.IsActive()) {
         accuracyTweener.Kill();
