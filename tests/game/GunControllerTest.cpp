@@ -554,9 +554,19 @@ TEST_F(GunControllerTest, TheBoostsRaiseDamageAndFireRate) {
     }
 }
 
-TEST_F(GunControllerTest, TheOverheatDisplayGivesTheWholeDamageForNow) {
-    EXPECT_FLOAT_EQ(OverHeatUIControl().GetPercentDamageIngame(kRifle), 1.0f);
-    EXPECT_FLOAT_EQ(gun->percentOverHeat, 1.0f);
+TEST_F(GunControllerTest, TheHeatDisplaySetsTheWeaponsDamageFactor) {
+    EXPECT_FLOAT_EQ(gun->percentOverHeat, 1.0f) << "without a display the whole damage";
+    auto* heat = engine::GameObject::Create("OverHeat")->AddComponent<OverHeatUIControl>();
+    heat->dicPercentDamage[kRifle] = 0.75f;
+    MainUIEvent::instance()->overHeat = heat;
+    gun->Init(0, false);
+    EXPECT_FLOAT_EQ(gun->percentOverHeat, 0.75f);
+    gun->damage = 10;
+    gun->fatalPercent = -1.0f;
+    bool isCrit = true;
+    EXPECT_EQ(gun->GetDamage(isCrit), 7);
+    EXPECT_FALSE(isCrit);
+    MainUIEvent::instance()->overHeat = nullptr;
 }
 
 // ---- magazines and reloads -----------------------------------------------------------
