@@ -26,6 +26,7 @@
 #include "game/player/weapons/OverHeatUIControl.h"
 #include "game/player/weapons/PosEffOnGun.h"
 #include "game/progression/cloud/DeviceInfo.h"
+#include "game/progression/quests/KvAchievementManager.h"
 #include "game/ui/battle/MainUIEvent.h"
 #include "game/ui/map/ControlResult.h"
 
@@ -633,6 +634,28 @@ TEST_F(GunControllerTest, APullDuringAReloadWaitsForItAndReloadsWhenStillEmpty) 
     EXPECT_EQ(gun->curBullet(), 0);
     ASSERT_TRUE(Idle());
     EXPECT_EQ(gun->curBullet(), 30);
+}
+
+TEST_F(GunControllerTest, ShotsAndReloadsAreCountedForTheAchievements) {
+    ASSERT_TRUE(Idle());
+    achievements->counted.clear();
+    achievements->checked.clear();
+    for (int shot = 0; shot < 3; ++shot) {
+        gun->Fire(true);
+        Step(8);
+    }
+    EXPECT_EQ(achievements->counted.size(), 3u);
+    for (const KvAchievementManager::Count& count : achievements->counted) {
+        EXPECT_EQ(count, (KvAchievementManager::Count{AchievementType::ShotBullet, 1}));
+    }
+    gameplay->CountZBDeadAtOneReload = 4;
+    gun->SetCurBullet(0);
+    Step();
+    ASSERT_EQ(gun->handStatus, TwoHandStatus::Reloading);
+    ASSERT_EQ(achievements->checked.size(), 1u);
+    EXPECT_EQ(achievements->checked[0], (KvAchievementManager::Count{AchievementType::KillZBSeriesNoReload, 4}));
+    EXPECT_EQ(gameplay->CountZBDeadAtOneReload, 0) << "a new series starts";
+    EXPECT_EQ(ControlResult::dicBulShtCo.get()[kRifle], 3);
 }
 
 TEST_F(GunControllerTest, LeavingTheBattleReturnsEveryMagazineToItsStock) {
