@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/pool/Pool.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/resources/Templates.h"
@@ -186,6 +187,17 @@ TEST_F(GunControllerTest, EveryWeaponModelAndClipTheTablesNameExists) {
     EXPECT_TRUE(engine::Templates::Has(gun->strEffectShockWave));
     EXPECT_TRUE(engine::Templates::Has(gun->strEffectLighting));
     EXPECT_TRUE(gun->spawnPool) << "the trail pool of the battle place";
+}
+
+TEST_F(GunControllerTest, OnALowEndDeviceAWeaponsMeshTakesThePlainDiffuseLook) {
+    for (const PerformanceLevel device : {PerformanceLevel::Low, PerformanceLevel::Medium}) {
+        DeviceInfo::instance().SetPerformanceLevel(device);
+        engine::GameObject* model = engine::Templates::Instantiate("Prefab/Guns/M1911");
+        Step();
+        const auto* body = model->transform().Find("Body")->gameObject().GetComponent<engine::MeshRenderer>();
+        const bool plain = body->sharedMaterial()->shader().name() == "Mobile/Diffuse";
+        EXPECT_EQ(plain, device == PerformanceLevel::Low);
+    }
 }
 
 TEST_F(GunControllerTest, AMissingClipIsWarnedAtEachLoadAndPlaysNothing) {
