@@ -11,6 +11,7 @@
 #include "game/content/effects/PlaceAmbience.h"
 #include "game/content/effects/ResidentEffects.h"
 #include "game/content/effects/ShootableSurfaces.h"
+#include "game/content/enemies/ZombieTemplates.h"
 #include "game/content/player/PlayerContent.h"
 #include "game/content/player/WeaponModels.h"
 #include "game/content/ui/UiTemplates.h"
@@ -20,6 +21,9 @@
 #include "game/core/hub/GameTypes.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/core/hub/SceneManager.h"
+#include "engine/pool/Pool.h"
+#include "game/core/framework/FastCollider.h"
+#include "game/enemies/FastColliderWallGroup.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/progression/cloud/FastLogin.h"
 #include "game/progression/cloud/HttpClient.h"
@@ -59,7 +63,9 @@ void BuildSplashBackdrop() {
 void BuildHub() {
     GameObject* object = GameObject::Create("KvSystem");
     object->AddComponent<GlobalData>();
-    Child(object, "ZombiePoolManager")->AddComponent<ZombiePoolManager>();
+    GameObject* zombies = Child(object, "ZombiePoolManager");
+    engine::PoolManager::Create(ZombiePoolManager::kPoolName, zombies);
+    zombies->AddComponent<ZombiePoolManager>();
     auto* tracking = Child(object, "TrackingManager")->AddComponent<TrackingManager>();
     auto* client = Child(object, "KvClient")->AddComponent<KvClient>();
     auto* quests = Child(object, "QuestManager")->AddComponent<QuestManager>();
@@ -144,6 +150,23 @@ Place PlaceLook(int sceneIndex) {
     }
 }
 
+// A wall of the wall group: capsules of the radius from one end to the other, overlapping
+// from the bottom to the top so that no shot passes between two.
+void WallNodes(GameObject* group, const char* name, const engine::Vector3& from, const engine::Vector3& to,
+               float radius, float height) {
+    GameObject* wall = GameObject::Create(name);
+    wall->transform().SetParent(&group->transform(), false);
+    auto* collider = wall->AddComponent<FastCollider>();
+    for (float y = radius; y < height + radius * 0.5f; y += 1.5f * radius) {
+        FastColliderNode node;
+        node.Init("Node " + std::to_string(collider->colliderNodes.size()), &wall->transform());
+        node.firstPt = {from.x, y, from.z};
+        node.lastPt = {to.x, y, to.z};
+        node.radius = radius;
+        collider->colliderNodes.push_back(node);
+    }
+}
+
 }  // namespace
 
 void BuildBattlePlace(int sceneIndex) {
@@ -170,6 +193,17 @@ void BuildBattlePlace(int sceneIndex) {
                            {0.8f, 2.5f, 0.8f}, look.walls),
                       EffectType::Wall, KvLayer::DynamicObject);
     }
+    // The same walls and cover as hit volumes, for the tests that find walls without physics.
+    GameObject* walls = GameObject::Create("FastColliderWallGroup");
+    walls->AddComponent<FastColliderWallGroup>();
+    WallNodes(walls, "WallBack", {-11, 0, -25.7f}, {11, 0, -25.7f}, 0.5f, 5.0f);
+    WallNodes(walls, "WallLeft", {-10.7f, 0, 3}, {-10.7f, 0, -27}, 0.5f, 5.0f);
+    WallNodes(walls, "WallRight", {10.7f, 0, 3}, {10.7f, 0, -27}, 0.5f, 5.0f);
+    for (int i = 0; i < 4; ++i) {
+        const float z = -6.0f - 5.0f * static_cast<float>(i);
+        const float x = (i % 2 == 0) ? 4.5f : -4.0f;
+        WallNodes(walls, "Cover", {x - 0.6f, 0, z}, {x + 0.6f, 0, z}, 0.55f, 1.2f);
+    }
     BuildParticleEffects({0.0f, 1.5f, -0.5f});
     BuildPlaceAmbience(static_cast<SceneID>(sceneIndex));
     BuildWeaponPlaceParts();
@@ -179,6 +213,7 @@ void BuildBattlePlace(int sceneIndex) {
 void RegisterScenes() {
     KvUtil::NameLayers();
     RegisterPlayerTemplates();
+    RegisterZombieTemplates();
     // The scenes' screens are made from the interface templates.
     RegisterUiTemplates();
     engine::SceneManager::Register(static_cast<int>(SceneID::Splash), "Splash", BuildSplash);

@@ -2,12 +2,13 @@
 // The battle's environment objects (props and effects placed around the scene).
 //
 // Until the environment objects exist it places nothing, keeps the places it drew and records
-// the objects destroyed.
+// the objects destroyed; it has no hit volumes of its own.
 
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/core/framework/SingletonMono.h"
+#include "game/core/framework/FastCollider.h"
 #include "game/effects/ControlDynamicObject.h"
 
 namespace holdout {
@@ -26,6 +27,8 @@ public:
         eTypeDynamicObject type;
     };
 
+    // The hit volumes of the objects it placed.
+    std::vector<engine::Ref<FastCollider>> fastColliderSpawned;
     std::vector<engine::Vector3> placed;
     std::vector<Destroyed> destroyed;
 };

@@ -1,6 +1,7 @@
 #include "game/enemies/ZombieBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 
@@ -11,16 +12,23 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/config/framework/ConfigManager.h"
+#include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/config/tables/ConfigZombie.h"
+#include "game/core/data/DataPlayerDefault.h"
 #include "game/core/battle/Gameplay.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/effects/EffectPoolManager.h"
 #include "game/effects/SoundManager.h"
+#include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombiePartModelData.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/progression/cloud/DeviceInfo.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/ui/screens/KvTutorialManager.h"
 
@@ -480,6 +488,99 @@ void ZombieBase::Despawn() {
     }
     isDespawned = true;
     livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+}
+
+void ZombieBase::DeadImmediate(const engine::Vector3& position, ZombiePart part) {
+    partDead = part;
+    posEffexplore = position;
+    isDeadImmediate = true;
+    livingState = ZombieLivingState::ZOMBIE_DYING;
+    if (Gameplay::IsInstanceValid()) {
+        Gameplay::instance()->ReallyDead(this);
+    }
+}
+
+void ZombieBase::InitMeshes() {
+    ZombieModelData& models = ZombieModelData::instance();
+    // A model not initialised yet is, rather than losing every mesh as unsupported.
+    models.InitZombieModel(ZOMBIE_TYPE());
+    const bool lowDevice = DeviceInfo::instance().performanceLevel() == PerformanceLevel::Low;
+    for (ModelLOD level : {ModelLOD::Hi, ModelLOD::Med, ModelLOD::Lo}) {
+        engine::Transform* mesh = transform().Find(ZombieModelData::GetMeshName(ZOMBIE_TYPE(), level, ModelStatus::Full));
+        if (!mesh) {
+            continue;
+        }
+        if (!models.SupportLOD(ZOMBIE_TYPE(), level)) {
+            engine::Object::DestroyImmediate(&mesh->gameObject());
+            continue;
+        }
+        if (lowDevice) {
+            if (auto* renderer = mesh->gameObject().GetComponent<engine::Renderer>()) {
+                if (auto material = renderer->sharedMaterial()) {
+                    material->SetShader(engine::Shader::Find("Mobile/Diffuse"));
+                }
+            }
+        }
+        mesh->gameObject().SetActive(false);
+    }
+}
+
+engine::Transform* ZombieBase::GenerateMissingMesh(int /*index*/) { return nullptr; }
+
+void ZombieBase::DropPart(ZombiePart part, const engine::Vector3& dir) {
+    const ZombieModel model = zombieModel();
+    if (model == ZombieModel::Homeless || model == ZombieModel::Machinist || model == ZombieModel::Policeman) {
+        KvSystem* hub = KvSystem::FindInstance();
+        const UpgradeWeaponRecord* gun = hub ? hub->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1) : nullptr;
+        const float strength = gun ? static_cast<float>(gun->dame_taken) : 0.0f;
+        const float distance = hub && hub->player
+                                   ? engine::Vector3::Distance(hub->player->transform().position(), transform().position())
+                                   : 0.0f;
+        const float endurance = zombieConfig ? zombieConfig->endurance : 0.0f;
+        float speed = 10.0f * std::log10(strength / distance / endurance * 100.0f);
+        if (!std::isfinite(speed)) {
+            // No weapon strength, no distance or no endurance: the limb just falls.
+            speed = 0.0f;
+        }
+        const engine::Vector3 velocity = dir.normalized() * speed;
+        const auto launch = [&](Zombie5Part limb) {
+            engine::GameObject* dropped = nullptr;
+            ZombiePartModelData::instance().LoadModel(model, limb, this, dropped);
+            if (dropped) {
+                dropped->FindOrAddComponent<engine::Rigidbody>()->SetVelocity(velocity);
+            }
+        };
+        const int bit = static_cast<int>(part);
+        if (part == ZombiePart::Head) {
+            launch(Zombie5Part::Head);
+        } else if ((bit & (ZombiePart::LeftArmUpper | ZombiePart::LeftArmBelow)) != 0) {
+            launch(Zombie5Part::HandL);
+        } else if ((bit & (ZombiePart::RightArmUpper | ZombiePart::RightArmBelow)) != 0) {
+            launch(Zombie5Part::HandR);
+        } else if ((bit & (ZombiePart::LeftLegUpper | ZombiePart::LeftLegBelow)) != 0) {
+            launch(Zombie5Part::LegL);
+        } else if ((bit & (ZombiePart::RightLegUpper | ZombiePart::RightLegBelow)) != 0) {
+            launch(Zombie5Part::LegR);
+        } else if (part == ZombiePart::BodyUpper || part == ZombiePart::BodyBelow) {
+            const auto gone = [this](int limb) { return (misspart & limb) != 0; };
+            if (!gone(ZombiePart::LeftArmUpper | ZombiePart::LeftArmBelow)) {
+                launch(Zombie5Part::HandL);
+            }
+            if (!gone(ZombiePart::RightArmUpper | ZombiePart::RightArmBelow)) {
+                launch(Zombie5Part::HandR);
+            }
+            if (!gone(static_cast<int>(ZombiePart::Head))) {
+                launch(Zombie5Part::Head);
+            }
+            if (!gone(ZombiePart::LeftLegUpper | ZombiePart::LeftLegBelow)) {
+                launch(Zombie5Part::LegL);
+            }
+            if (!gone(ZombiePart::RightLegUpper | ZombiePart::RightLegBelow)) {
+                launch(Zombie5Part::LegR);
+            }
+        }
+    }
+    CacheActiveColliders();
 }
 
 ZombieModel ZombieBase::zombieModel() const {

@@ -5,8 +5,8 @@
 // down and freezes, and after its death animation goes back to the zombie pool: one pooled
 // object serves many lives, and Init resets everything a life changed.
 //
-// Damage, death and the shot test come with the zombies' hit volumes: until then a zombie dies
-// only when told to (Dead with three arguments) and no shot strikes it.
+// Damage and the shot test come later: until then a zombie dies when told to (Dead with three
+// arguments) or when a part detector bursts its body (DeadImmediate), and no shot strikes it.
 
 #include <memory>
 #include <string_view>
@@ -32,6 +32,7 @@ namespace holdout {
 
 struct ZombieRecord;
 class ZombiePoolManager;
+class ZombiePartDetectOnHit;
 class ShockWave;
 // The shield's own animations; they come with the zombies' equipment.
 enum class ShieldAnimation : int32_t;
@@ -103,7 +104,8 @@ public:
     // Leaves the scene: parks at the hidden place, reports the removal to the battle and goes
     // back to its pool. Nothing when already removed.
     virtual void Despawn();
-    virtual void DropPart(ZombiePart part, const engine::Vector3& dir) {}
+    // Launches the shot-off limbs of the three limb-dropping models, thrown along dir.
+    virtual void DropPart(ZombiePart part, const engine::Vector3& dir);
     virtual void FreezeZombie();
     // Sets the zombie up as the zombie table's row zombieid, its hit points scaled by
     // biasHealth; a product below 1 gives the largest 32-bit value, so the part cannot break.
@@ -154,6 +156,14 @@ public:
     void RotateTowards(const engine::Vector3& dir);
     void SetAnimationSpeed(float animSp);
     void SetOriginalSpeed(float speed) { originalSpeed = speed; }
+    // A bursting body part kills the zombie at once; the bookkeeping follows with the next
+    // processing of its hits.
+    void DeadImmediate(const engine::Vector3& position, ZombiePart part);
+    // Prepares the mesh children once: the levels this installation uses are hidden until a
+    // variant is shown, the others go.
+    void InitMeshes();
+    // A variant the template does not hold, cut from the full mesh; none until meshes can be cut.
+    engine::Transform* GenerateMissingMesh(int index);
 
     // The machine binding: a machine of class T is reused, any other replaced.
     template <class T>
@@ -211,7 +221,7 @@ public:
     const ZombieRecord* zombieConfig = nullptr;
     bool giftDropEnabled = true;
     RagdollState myRagdollState = RagdollState::All;
-    // The meshes of the current model; none until the models exist.
+    // The meshes of the variant shown.
     std::vector<engine::Ref<engine::GameObject>> skinnedMesh;
     // Made and dropped by the state machine.
     std::unique_ptr<AnimationManager> animManager;
@@ -228,6 +238,9 @@ public:
     float timeDestroying = 0.0f;
     bool beingSlow = false;
     bool beingFrozen = false;
+    // The head's and the upper body's part detectors, found by the detectors themselves.
+    engine::Ref<ZombiePartDetectOnHit> headPart;
+    engine::Ref<ZombiePartDetectOnHit> bodyPart;
     // The head's hit shape, set on the template.
     engine::Ref<FastCollider> headCollider;
     // Every hit shape below the zombie, gathered at Init.

@@ -31,7 +31,7 @@ using F = ZombieFamily;
 // In ZombieModel order; the static_assert below keeps it so.
 constexpr std::array<ZombieKind, static_cast<size_t>(M::Count)> kKinds{{
     {M::None, {}, F::None, nullptr, false},
-    {M::Homeless, "Prefab/Zombie/MaleZombieHigh_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
+    {M::Homeless, "Prefab/Zombie/MaleZombieHigh_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, false},
     {M::FatDaddy, {}, F::None, nullptr, false},
     {M::FatMommy, {}, F::None, nullptr, false},
     {M::Thief, {}, F::None, nullptr, false},
@@ -44,10 +44,10 @@ constexpr std::array<ZombieKind, static_cast<size_t>(M::Count)> kKinds{{
     {M::HomelessJump, {}, F::None, nullptr, false},
     {M::HomelessFastAppear, {}, F::None, nullptr, false},
     {M::Dog, "Prefab/Zombie/MaleZombieDog_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
-    {M::Machinist, "Prefab/Zombie/MaleZombieMachinist_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
+    {M::Machinist, "Prefab/Zombie/MaleZombieMachinist_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, false},
     {M::Desmodus, "Prefab/Zombie/Z_Desmodus", F::Route, BuildStandIn<ZombieDesmodus>, true},
     {M::Venom, "Prefab/Zombie/MaleZombieVenom_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
-    {M::Policeman, "Prefab/Zombie/ZombiePoliceman_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
+    {M::Policeman, "Prefab/Zombie/ZombiePoliceman_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, false},
     {M::Boomer, "Prefab/Zombie/Z_Bombmer", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
     {M::Troll, "Prefab/Zombie/Z_Troll", F::Boss, BuildStandIn<ZombieTroll>, true, true},
     {M::Toad, "Prefab/Zombie/Z_Toad", F::Walking, BuildStandIn<ZombieWalkingBase>, true},

@@ -73,3 +73,45 @@ enum class AnimSkill : int32_t { None = 0, Fire = 1, Ice = 2, Lightning = 3, Spe
 enum class AnimStrength : int32_t { Normal = 0, NormalExplode = 1, Strong = 2, StrongExplode = 3 };
 
 }  // namespace holdout
+
+namespace holdout {
+
+// A model variant by the limbs it lacks; the name lists the lost legs, then arms, then the head.
+enum class ModelStatus : int32_t {
+    Full = 0,
+    RightLeg = 1,
+    LeftLeg = 2,
+    Legs = 3,
+    RightHand = 4,
+    RightLeg_RightHand = 5,
+    LeftLeg_RightHand = 6,
+    Legs_RightHand = 7,
+    RightLeg_LeftHand = 8,
+    LeftLeg_LeftHand = 9,
+    Legs_LeftHand = 10,
+    LeftHand = 11,
+    RightLeg_Hands = 12,
+    LeftLeg_Hands = 13,
+    Head = 14,
+    RightLeg_Head = 15,
+    LeftLeg_Head = 16,
+    Legs_Head = 17,
+    RightHand_Head = 18,
+    RightLeg_RightHand_Head = 19,
+    LeftLeg_RightHand_Head = 20,
+    LeftHand_Head = 21,
+    RightLeg_LeftHand_Head = 22,
+    LeftLeg_LeftHand_Head = 23,
+    Hands_Head = 24,
+    Hands = 25,
+    End = 26,
+};
+
+// A limb that can fall off.
+enum class Zombie5Part : int32_t { Head = 1, HandL = 2, HandR = 3, LegL = 4, LegR = 5, End = 6 };
+
+constexpr int operator|(ZombiePart a, ZombiePart b) { return static_cast<int>(a) | static_cast<int>(b); }
+constexpr int operator|(int a, ZombiePart b) { return a | static_cast<int>(b); }
+constexpr bool HasPart(int parts, ZombiePart part) { return (parts & static_cast<int>(part)) != 0; }
+
+}  // namespace holdout

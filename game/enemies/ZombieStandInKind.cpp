@@ -1,5 +1,7 @@
 #include "game/enemies/ZombieStandInKind.h"
 
+#include "game/enemies/ZombieModelData.h"
+
 namespace holdout {
 
 void ZombieStandInKind::UpdateInit() {
@@ -7,6 +9,7 @@ void ZombieStandInKind::UpdateInit() {
         case InitState::INIT_STEP_SUB_1:
             // Set up at once, so a start waits only for the base's steps.
             CacheStateManager();
+            ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
             livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
             initZombieState = InitState::INIT_END;
             break;
@@ -40,6 +43,10 @@ void ZombieStandInKind::FixedUpdate() {
 }
 
 void ZombieStandInKind::Update() {
+    if (isDeadImmediate && !isDespawned) {
+        Despawn();
+        return;
+    }
     if (!Resting() && IsInitialized() && isStartedAction) {
         UpdateBase();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The least of a zombie kind, for the kinds whose own class is still to come: its model from
-// its table row, no state machine, the base's set-up steps a physics step each and one step of
-// its own, and a start asked too early repeated every physics step until it takes.
+// its template or its table row, no state machine, the base's set-up steps a physics step each
+// and one step of its own that shows the full body, a start asked too early repeated every
+// physics step until it takes, and a burst body leaving at once.
 
 #include "game/enemies/ZombieBase.h"
 
@@ -10,13 +11,16 @@ namespace holdout {
 class ZombieStandInKind : public ZombieBase {
 public:
     void CacheStateManager() override {}
-    ZombieModel ZOMBIE_TYPE() const override { return zombieModel(); }
+    ZombieModel ZOMBIE_TYPE() const override { return model != ZombieModel::None ? model : zombieModel(); }
     // The base's steps, then the kind's one: nothing to build but the life state.
     void UpdateInit() override;
     bool StartAction(AppearanceType appType, const engine::Vector3& pos) override;
 
     void FixedUpdate() override;
     void Update() override;
+
+    // The kind a template gives; None takes the table row's.
+    ZombieModel model = ZombieModel::None;
 
 private:
     bool Resting() const;

@@ -13,8 +13,20 @@
 
 namespace holdout {
 
+// The aim mark of the battle screen.
+struct TargetPanel {
+    engine::Ref<engine::Transform> Center;
+};
+
 class MainUIEvent : public SingletonMono<MainUIEvent> {
 public:
+    // The aim mark's centre stands at the screen's centre, the screen object's own place.
+    void Awake() override {
+        engine::GameObject* center = engine::GameObject::Create("Center");
+        center->transform().SetParent(&transform(), false);
+        targetPanel.Center = &center->transform();
+    }
+
     // True shows the mission progress bar and hides the boss bar; false the reverse.
     void SetProgressVisible(bool visible) { progressVisible = visible; }
     // Announces a wave, holding the number shown.
@@ -47,6 +59,7 @@ public:
     int firesDone = 0;
     int simulatedFiresDone = 0;
 
+    TargetPanel targetPanel;
     bool progressVisible = true;
     int dem = 0;
     int alertsShown = 0;

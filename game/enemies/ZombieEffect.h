@@ -1,0 +1,18 @@
+#pragma once
+// The effects that play on zombies: the burst of a destroyed body part.
+//
+// Until the zombies' hit effects are queued for the trail frame, a burst is spawned from the
+// effect pool at once.
+
+#include "engine/math/Vector3.h"
+#include "game/core/framework/Singleton.h"
+
+namespace holdout {
+
+class ZombieEffect : public Singleton<ZombieEffect> {
+public:
+    // The pooled "ZombiePartDead" effect at the point.
+    void PlayEffectZombiePartDead(const engine::Vector3& position);
+};
+
+}  // namespace holdout
