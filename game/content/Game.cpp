@@ -12,7 +12,11 @@
 #include "game/core/framework/ChosenLanguage.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/framework/NoticeLog.h"
+#include "engine/render/Camera.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBone.h"
+#include "game/enemies/ZombiePoolManager.h"
 #include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/player/weapons/GunController.h"
@@ -82,6 +86,28 @@ void FillReport(nlohmann::ordered_json& report) {
     if (hub) {
         report["sampleText"] = KvUtil::GetString(std::string("Play"));
     }
+    // The walkers out with a body shown: their kind and where the middle of their chest is on
+    // the screen (pixels from the bottom left).
+    nlohmann::ordered_json walkers = nlohmann::ordered_json::array();
+    const engine::Camera* camera = engine::Camera::main();
+    if (hub && hub->zombilePool && camera) {
+        for (const auto& zombie : hub->zombilePool->zombiesSpawned) {
+            if (!zombie || zombie->skinnedMesh.empty() || !zombie->isStartedAction) {
+                continue;
+            }
+            const engine::Transform* chest =
+                zombie->transform().Find(ZombieBone::GetNameByBonePartName(BonePartName::BackCenter));
+            if (!chest) {
+                continue;
+            }
+            const engine::Vector3 middle = chest->position() + chest->up() * 0.08f;
+            const engine::Vector3 onScreen = camera->WorldToScreenPoint(middle);
+            walkers.push_back({{"kind", static_cast<int>(zombie->ZOMBIE_TYPE())},
+                               {"x", static_cast<int>(onScreen.x)},
+                               {"y", static_cast<int>(onScreen.y)}});
+        }
+    }
+    report["walkerChests"] = walkers;
 }
 
 }  // namespace holdout

@@ -9,11 +9,13 @@
 #include "engine/input/Script.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigPlayerArmor.h"
+#include "game/config/tables/ConfigZombie.h"
 #include "game/content/Interface.h"
 #include "game/content/ui/framework/OverHeatView.h"
 #include "game/core/data/BoostItems.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieKinds.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PlayerController.h"
@@ -127,6 +129,46 @@ void UpgradeArmor(const Arguments&) { KvSystem::instance()->UpgradeCurrentArmor(
 void Revive(const Arguments&) {
     GuiManager::instance()->Hide("reviveUIController");
     BattlePlayer().Revive();
+}
+
+// One zombie of each walker kind (its first table row), four metres before the player and
+// facing it, side by side.
+void Walkers(const Arguments&) {
+    KvSystem* hub = KvSystem::FindInstance();
+    if (!hub || !hub->zombilePool) {
+        throw std::runtime_error("no zombie pool");
+    }
+    ConfigManager& registry = ConfigManager::instance();
+    const ConfigZombie* zombies = registry.Filled(registry.configZombie);
+    if (!zombies) {
+        throw std::runtime_error("no zombie table");
+    }
+    const PlayerController& player = BattlePlayer();
+    const engine::Vector3 ahead = player.transform().position() + player.transform().forward() * 4.0f;
+    const engine::Vector3 aside = player.transform().right() * 1.3f;
+    const ZombieModel walkers[] = {ZombieModel::Homeless, ZombieModel::Machinist, ZombieModel::Policeman};
+    for (int i = 0; i < 3; ++i) {
+        const ZombieModel model = walkers[i];
+        const ZombieRecord* row = nullptr;
+        for (const ZombieRecord& record : *zombies) {
+            if (static_cast<ZombieModel>(record.zombieType) == model) {
+                row = &record;
+                break;
+            }
+        }
+        if (!row) {
+            throw std::runtime_error("no zombie row of kind " + std::to_string(static_cast<int>(model)));
+        }
+        ZombiePoolManager& pool = *hub->zombilePool;
+        pool.LoadZombiePrefab(model, ZombieKinds::Of(model).templatePath, false);
+        const engine::Vector3 at = ahead + aside * static_cast<float>(i - 1);
+        engine::GameObject* object = pool.SpawnZombieType(static_cast<int>(model), row->zombieId, at, true, 1.0f);
+        if (!object) {
+            throw std::runtime_error("no template of kind " + std::to_string(static_cast<int>(model)));
+        }
+        object->transform().LookAt({player.transform().position().x, at.y, player.transform().position().z});
+        object->GetComponent<ZombieBase>()->StartAction(AppearanceType::Normal, at);
+    }
 }
 
 void Save(const Arguments&) { KvSystem::instance()->SaveGame(); }
@@ -251,6 +293,7 @@ void RegisterScriptCommands() {
     engine::Script::SetCommand("repair-armor", RepairArmor);
     engine::Script::SetCommand("upgrade-armor", UpgradeArmor);
     engine::Script::SetCommand("save", Save);
+    engine::Script::SetCommand("walkers", Walkers);
     engine::Script::SetCommand("tutorial-done", TutorialDone);
     engine::Script::SetCommand("fire-press", FirePress);
     engine::Script::SetCommand("fire-release", FireRelease);

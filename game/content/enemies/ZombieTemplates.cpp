@@ -70,13 +70,13 @@ constexpr Color kEyes{0.75f, 0.1f, 0.05f, 1.0f};
 
 const WalkerLook kLooks[] = {
     // The homeless walker: thin, in a ragged olive shirt and brown trousers.
-    {ZombieModel::Homeless, {0.56f, 0.63f, 0.46f, 1}, {0.36f, 0.42f, 0.16f, 1}, {0.3f, 0.35f, 0.14f, 1},
+    {ZombieModel::Homeless, {0.56f, 0.63f, 0.46f, 1}, {0.33f, 0.6f, 0.18f, 1}, {0.28f, 0.5f, 0.15f, 1},
      {0.36f, 0.25f, 0.14f, 1}, {0.18f, 0.14f, 0.1f, 1}, 0.3f, 0.19f, 0.08f, kClear},
     // The machinist: stocky, in orange overalls.
-    {ZombieModel::Machinist, {0.62f, 0.56f, 0.46f, 1}, {0.92f, 0.46f, 0.08f, 1}, {0.92f, 0.46f, 0.08f, 1},
-     {0.86f, 0.42f, 0.07f, 1}, {0.12f, 0.12f, 0.12f, 1}, 0.38f, 0.27f, 0.12f, kClear},
+    {ZombieModel::Machinist, {0.62f, 0.56f, 0.46f, 1}, {1.0f, 0.5f, 0.05f, 1}, {1.0f, 0.5f, 0.05f, 1},
+     {0.9f, 0.44f, 0.05f, 1}, {0.12f, 0.12f, 0.12f, 1}, 0.38f, 0.27f, 0.12f, kClear},
     // The policeman: broad, in a navy uniform and cap.
-    {ZombieModel::Policeman, {0.5f, 0.56f, 0.57f, 1}, {0.12f, 0.2f, 0.5f, 1}, {0.12f, 0.2f, 0.5f, 1},
+    {ZombieModel::Policeman, {0.5f, 0.56f, 0.57f, 1}, {0.15f, 0.25f, 0.75f, 1}, {0.15f, 0.25f, 0.75f, 1},
      {0.08f, 0.1f, 0.24f, 1}, {0.05f, 0.05f, 0.06f, 1}, 0.36f, 0.23f, 0.1f, {0.08f, 0.12f, 0.32f, 1}},
 };
 
@@ -280,7 +280,9 @@ const WalkerMeshes& MeshesOf(ZombieModel model) {
         only[limb] = true;
         made.limbs[limb] = BodyMesh(pieces, only, "Limb");
     }
-    made.material = engine::Material::Create("Lit");
+    // The battle places are dim and their sun lights the zombies' backs, so the bodies show
+    // their own colours, shaded by face, and fade only into the fog.
+    made.material = engine::Material::Create("Unlit");
     made.material->SetColor(Color::white());
     return made;
 }
