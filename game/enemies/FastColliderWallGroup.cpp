@@ -17,6 +17,8 @@ ZombiePoolManager* HubPool() {
 }  // namespace
 
 void FastColliderWallGroup::InitMe() {
+    // The scene's group is the one the pool reads.
+    FindInstance();
     ZombiePoolManager* pool = HubPool();
     if (pool) {
         transform().SetParent(&pool->transform());

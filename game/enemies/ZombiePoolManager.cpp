@@ -152,12 +152,14 @@ void ZombiePoolManager::CacheActiveColliders() {
         }
     }
     otherFastColliders.clear();
-    KvEnvironment* scene = environment ? environment.Get() : KvEnvironment::FindInstance();
+    // The environment and the wall group as they are known, without searching the scene.
+    KvEnvironment* scene = environment ? environment.Get()
+                                       : (KvEnvironment::IsInstanceValid() ? KvEnvironment::instance() : nullptr);
     if (scene) {
         AppendLive(otherFastColliders, scene->fastColliderSpawned);
     }
-    if (FastColliderWallGroup* walls = FastColliderWallGroup::FindInstance()) {
-        AppendLive(otherFastColliders, walls->fastcollider);
+    if (FastColliderWallGroup::IsInstanceValid()) {
+        AppendLive(otherFastColliders, FastColliderWallGroup::instance()->fastcollider);
     }
 }
 

@@ -14,11 +14,13 @@
 #include "engine/resources/Templates.h"
 #include "game/core/framework/FastCollider.h"
 #include "game/core/framework/KvUtil.h"
+#include "game/enemies/DropPart.h"
 #include "game/enemies/FastColliderWallGroup.h"
 #include "game/enemies/ZombieBone.h"
 #include "game/enemies/ZombieKinds.h"
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePartModelData.h"
 #include "game/enemies/ZombieWalkingBase.h"
 #include "game/player/weapons/GunController.h"
 #include "game/ui/battle/ShowDamageController.h"
@@ -113,6 +115,23 @@ TEST_F(ZombieBodiesTest, AWalkerTemplateCarriesItsBodyVolumesAndEveryVariant) {
             EXPECT_NE(mesh->gameObject().GetComponent<engine::SkinnedMeshRenderer>(), nullptr);
         }
     }
+}
+
+TEST_F(ZombieBodiesTest, TheLoadingsFindTheDissolveMaterialAndEveryLimbOfTheThreeModels) {
+    ZombieModelData::instance().InitMaterial();
+    EXPECT_NE(ZombieModelData::instance().matDissolve, nullptr);
+    ZombiePartModelData& limbs = ZombiePartModelData::instance();
+    limbs.InitHomeless();
+    limbs.InitMachinist();
+    limbs.InitPoliceman();
+    for (ZombieModel kind : kWalkers) {
+        for (int part = static_cast<int>(Zombie5Part::Head); part < static_cast<int>(Zombie5Part::End); ++part) {
+            GameObject* limb = limbs.GetMesh(kind, static_cast<Zombie5Part>(part));
+            ASSERT_NE(limb, nullptr) << static_cast<int>(kind) << " " << part;
+            EXPECT_NE(limb->GetComponent<DropPart>(), nullptr);
+        }
+    }
+    EXPECT_EQ(limbs.GetMesh(ZombieModel::Dog, Zombie5Part::Head), nullptr);
 }
 
 TEST_F(ZombieBodiesTest, ASetUpWalkerShowsItsFullBodyOnly) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/math/Matrix4x4.h"
 #include "game/core/framework/MathEx.h"
 
 namespace holdout {
@@ -12,9 +13,9 @@ using engine::Vector3;
 
 namespace {
 
-Vector3 ToWorld(const Transform& bone, const Vector3& point) {
-    return bone.rotation() * Vector3::Scale(point, bone.lossyScale()) + bone.position();
-}
+// rotation × (point ⊙ world scale) + position, read from the bone's cached world matrix (the
+// same wherever the bones' scales are not skewed by a turned parent).
+Vector3 ToWorld(const Transform& bone, const Vector3& point) { return bone.localToWorldMatrix().MultiplyPoint3x4(point); }
 
 // Slides a point along the line from the shot's start towards it by pull; a point nearer the
 // start than that stays at the start, never behind the shooter.
@@ -52,9 +53,16 @@ bool FastColliderNode::IsCylindricalIntersect(const Vector3& lineStart, const Ve
                                               Vector3& intersectPt, Vector3& ptCollider) {
     const int64_t frame = engine::Time::frameCount();
     if (curFrame != frame) {
-        wFirstPt = GetWorldFirstPt();
-        wLastPt = GetWorldLastPt();
-        wRadius = GetWorldRadius();
+        if (const Transform* bone = transform.Get()) {
+            const engine::Matrix4x4& toWorld = bone->localToWorldMatrix();
+            wFirstPt = toWorld.MultiplyPoint3x4(firstPt);
+            wLastPt = toWorld.MultiplyPoint3x4(lastPt);
+            wRadius = radius * bone->lossyScale().x;
+        } else {
+            wFirstPt = firstPt;
+            wLastPt = lastPt;
+            wRadius = radius;
+        }
         curFrame = frame;
     }
     const float sqrDistance =

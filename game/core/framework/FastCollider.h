@@ -24,7 +24,8 @@ struct FastColliderNode {
     // Names the node and its bone, with a unit capsule across the bone's x axis.
     void Init(std::string name, engine::Transform* bone);
 
-    // The ends and the centre in world space: rotation × (point ⊙ world scale) + position.
+    // The ends and the centre in world space: rotation × (point ⊙ world scale) + position, as
+    // the bone's world matrix gives it.
     engine::Vector3 GetWorldFirstPt() const;
     engine::Vector3 GetWorldLastPt() const;
     engine::Vector3 GetWorldCenter() const;
