@@ -7,7 +7,8 @@ namespace holdout {
 void ZombieStandInKind::UpdateInit() {
     switch (initZombieState) {
         case InitState::INIT_STEP_SUB_1:
-            // Set up at once, so a start waits only for the base's steps.
+            // Set up at once, so a start waits only for the base's steps; a new life has every part.
+            misspart = 0;
             CacheStateManager();
             ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
             livingState = ZombieLivingState::ZOMBIE_INITIALIZED;

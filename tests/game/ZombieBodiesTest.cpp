@@ -150,6 +150,24 @@ TEST_F(ZombieBodiesTest, ASetUpWalkerShowsItsFullBodyOnly) {
     }
 }
 
+TEST_F(ZombieBodiesTest, AWalkerBackFromThePoolHasEveryPartAgain) {
+    PrepareKinds();
+    pool()->LoadZombiePrefabs(true);
+    ZombieBase* walker = Walker(ZombieModel::Homeless, {0, 0, -10});
+    FinishZombieSetUp();
+    walker->curLArmHP = 0;
+    Detector(walker, BonePartName::ForeArmLeft)->DoSomethingWithMyPart({0, 0, 1});
+    ASSERT_NE(walker->misspart, 0);
+    ASSERT_FALSE(Detector(walker, BonePartName::UpperArmLeft)->fastCollider->isActive);
+    walker->Despawn();
+    ASSERT_EQ(Walker(ZombieModel::Homeless, {0, 0, -10}), walker) << "the same pooled zombie";
+    FinishZombieSetUp();
+    EXPECT_EQ(walker->misspart, 0);
+    EXPECT_TRUE(Detector(walker, BonePartName::UpperArmLeft)->fastCollider->isActive);
+    ASSERT_EQ(walker->skinnedMesh.size(), 1u);
+    EXPECT_EQ(walker->skinnedMesh[0]->name(), "ZM_Cutoff_0000_H");
+}
+
 TEST_F(ZombieBodiesTest, AShotThroughAWalkersHeadReachesItsHeadDetectorWithTheWeaponsDamage) {
     PrepareKinds();
     pool()->LoadZombiePrefabs(true);
