@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/config/tables/GunType.h"
 #include "game/core/framework/FastCollider.h"
 #include "game/core/hub/KvSystem.h"

@@ -8,6 +8,7 @@
 
 #include "BattleFixture.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "engine/pool/Pool.h"
 #include "engine/resources/Templates.h"
 #include "game/content/effects/EffectTemplates.h"
