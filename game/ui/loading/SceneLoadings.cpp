@@ -12,7 +12,10 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/effects/EffectPoolManager.h"
 #include "game/effects/SoundManager.h"
+#include "game/enemies/FastColliderWallGroup.h"
 #include "game/enemies/ZombieModel.h"
+#include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombiePartModelData.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/animation/AnimationLoader.h"
 #include "game/progression/cloud/DeviceInfo.h"
@@ -26,23 +29,29 @@ namespace holdout {
 
 namespace {
 
-// ---- the zombie model data, body parts and scene managers not built yet ------------------
-// Each stands for one operation of its owner and does nothing until that owner exists.
+// ---- the zombie model data and body parts ------------------------------------------------
 
-void InitZombieModelData() {}
-void InitZombieMaterial() {}
-void InitZombieModel(ZombieModel) {}
-void InitZombie_Spider() {}
-void InitZombie_Rocky() {}
-void InitZombie_Dog() {}
-void InitZombie_Boomer() {}
-void InitZombie_Desmodus() {}
-void InitZombie_Troll() {}
-void InitZombie_Toad() {}
-void InitHomelessPart() {}
-void InitMachinistPart() {}
-void InitPolicemanPart() {}
-void InitColliderWalls() {}
+void InitZombieModelData() { ZombieModelData::instance().Init(); }
+void InitZombieMaterial() { ZombieModelData::instance().InitMaterial(); }
+void InitZombieModel(ZombieModel model) { ZombieModelData::instance().InitZombieModel(model); }
+void InitZombie_Spider() { ZombieModelData::instance().InitZombie_Spider(); }
+void InitZombie_Rocky() { ZombieModelData::instance().InitZombie_Rocky(); }
+void InitZombie_Dog() { ZombieModelData::instance().InitZombie_Dog(); }
+void InitZombie_Boomer() { ZombieModelData::instance().InitZombie_Boomer(); }
+void InitZombie_Desmodus() { ZombieModelData::instance().InitZombie_Desmodus(); }
+void InitZombie_Troll() { ZombieModelData::instance().InitZombie_Troll(); }
+void InitZombie_Toad() { ZombieModelData::instance().InitZombie_Toad(); }
+void InitHomelessPart() { ZombiePartModelData::instance().InitHomeless(); }
+void InitMachinistPart() { ZombiePartModelData::instance().InitMachinist(); }
+void InitPolicemanPart() { ZombiePartModelData::instance().InitPoliceman(); }
+void InitColliderWalls() {
+    if (FastColliderWallGroup* walls = FastColliderWallGroup::FindInstance()) {
+        walls->InitMe();
+    }
+}
+
+// ---- the scene managers of the kinds not built yet: each does nothing until its owner exists
+
 void InitHoles() {}
 void InitTrollRoutes() {}
 void InitCrawlRoutes() {}
