@@ -19,6 +19,7 @@
 #include "game/config/tables/ConfigBattle.h"
 #include "game/config/tables/ConfigMission.h"
 #include "game/config/tables/ConfigTutorial.h"
+#include "game/enemies/ZombieModelData.h"
 #include "game/progression/cloud/DeviceInfo.h"
 #include "game/ui/battle/MainUIEvent.h"
 #include "game/ui/loading/LoadingManager.h"
@@ -247,6 +248,9 @@ TEST_F(SceneLoadingsTest, ABattleOfOneKindLoadsOnlyThatKindsModelsAndBeginsAfter
         EXPECT_EQ(watch.caption[step], caption) << "step " << step;
     }
     EXPECT_EQ(ModelsLoaded(watch), std::set<ZombieModel>{ZombieModel::Homeless});
+    const std::map<ZombieModel, std::vector<ModelLOD>>& prepared = ZombieModelData::instance().availableLODs;
+    EXPECT_EQ(prepared.count(ZombieModel::Homeless), 1u) << "the model data knows the kind's levels";
+    EXPECT_EQ(prepared.size(), 1u) << "and no other kind's";
     EXPECT_EQ(watch.seen.count("TrollRoute Init"), 0u) << "only the prison has troll routes";
     EXPECT_EQ(watch.scene[49], 1);
     EXPECT_EQ(watch.scene[50], static_cast<int>(SceneID::Hospital)) << "the place is built at the end of step 50";
