@@ -58,6 +58,8 @@ class ShockWave : public engine::Behaviour {
 public:
     void Init(const engine::Vector3& des, int damage, bool isCrit);
     void Update() override;
+    // A zombie it struck died.
+    void AddKill() { ++killCount; }
 
     float speed = 25.0f;
     float lifeSeconds = 1.0f;

@@ -5,8 +5,10 @@
 // down and freezes, and after its death animation goes back to the zombie pool: one pooled
 // object serves many lives, and Init resets everything a life changed.
 //
-// Damage and the shot test come later: until then a zombie dies when told to (Dead with three
-// arguments) or when a part detector bursts its body (DeadImmediate), and no shot strikes it.
+// It takes damage by body part from bullets (a head hit costs the total one and a half times),
+// from abilities and over time; a frame's hits are processed together a frame or two later;
+// its death is booked once (the battle's count, the counters, the gift draw, the combo); shots
+// are tested against its head and body volumes.
 
 #include <memory>
 #include <string_view>
@@ -20,6 +22,7 @@
 #include "game/core/framework/FastCollider.h"
 #include "game/enemies/ShowHPType.h"
 #include "game/enemies/ZombieModel.h"
+#include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieStateManager.h"
 #include "game/enemies/animation/AnimationManager.h"
 
@@ -84,20 +87,26 @@ public:
     // Virtual slots, in their order.
     // The clip event of an attack: the player takes the zombie's damage.
     virtual void AttackDone();
+    // A bullet's damage, already rolled by the part's detector, on the part struck; the hits of
+    // a frame are recorded and processed a frame later (two during the last hit's slow motion).
+    // A frozen zombie shot dead shatters at once.
     virtual void BeHit(int damage, ZombiePart beHitPart, const engine::Vector3& pointHit, const engine::Vector3& dir,
-                       bool isCrit) {}
+                       bool isCrit);
+    // The recorded hits: reactions while alive; once dead, the ragdoll push and the death on
+    // the last part recorded. The list is emptied when processed.
     virtual void BeHitDelay(const engine::Vector3& pointHit, const engine::Vector3& dir, ShowHPType showHpType,
-                            const std::vector<ZombiePart>& beHitPart) {}
+                            std::vector<ZombiePart>& beHitPart);
+    // An ability's damage on every part at once.
     virtual void BeHitSkill(ZombiePart part, AnimSkill skill, int damage, const engine::Vector3& pointHit,
-                            const engine::Vector3& dir, Skill_Type skillType, bool isRagdoll, ShockWave* shockWave) {}
+                            const engine::Vector3& dir, Skill_Type skillType, bool isRagdoll, ShockWave* shockWave);
     // Each kind gives the zombie its state machine class through SetStateManager.
     virtual void CacheStateManager() = 0;
     virtual void CallOnMissPartChange() { OnMissPartChange.Raise(); }
     // All four limbs left and the player nearer than kThrowReach.
     virtual bool CanThrow() const;
     virtual void ChangeStateDone(float timeLength) {}
-    // Until the death bookkeeping exists: the zombie is dying, the battle counts the death,
-    // and it leaves the scene kStandInDeathSeconds later. A second death does nothing.
+    // The gift draw and the combo (when the zombie drops gifts), then the death bookkeeping.
+    // A second death does nothing.
     virtual void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength);
     // The event at the start of a death clip: the removal, the clip's length and a little later.
     virtual void DeadDone(float timeLength);
@@ -114,7 +123,8 @@ public:
     // Forwards to the shield; nothing until the zombies carry equipment.
     virtual void PlayShieldAnimation(ShieldAnimation anim, float speed) {}
     virtual void PowHitDone() {}
-    virtual void ReduceHPBySkill(AnimSkill skill, int damage) {}
+    // A damage-over-time tick on every part.
+    virtual void ReduceHPBySkill(AnimSkill skill, int damage);
     virtual void ResumeSlowMotion();
     virtual void SetMoveSpeed(float newSpeed);
     virtual void SetSlowMotion(float animSp);
@@ -159,6 +169,24 @@ public:
     // A bursting body part kills the zombie at once; the bookkeeping follows with the next
     // processing of its hits.
     void DeadImmediate(const engine::Vector3& position, ZombiePart part);
+    // The death bookkeeping, once: the battle's count (unless a burst counted it already), the
+    // death state and sound, the battle's, result's, quests' and achievements' counters.
+    void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, Skill_Type skillType);
+    // Whether that part is destroyed; a shield without equipment counts as gone.
+    bool isExplore(ZombiePart part) const;
+    // The body goes limp with the push chosen at death and leaves the scene 4 s later (more
+    // while the game's slow motion lasts). Nothing without a push, when no death builds a
+    // ragdoll, or when one exists.
+    void ApplyRagdoll(RagdollBoneType boneType);
+    // The head's test, then the body's volumes in order; each hit found goes into bulletHits
+    // by distance and counts into added.
+    bool CheckHeadShot(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, float radius,
+                       std::vector<BulletHit>& bulletHits, int& added);
+    bool CheckBodyShot(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, float radius,
+                       std::vector<BulletHit>& bulletHits, int& added);
+    // A shot-off limb's speed: 10 log10(strength / distance / endurance × 100), 0 when any of
+    // them is 0 or below or the ratio is below 1.
+    static float DropPartSpeed(float strength, float distance, float endurance);
     // Prepares the mesh children once: the levels this installation uses are hidden until a
     // variant is shown, the others go.
     void InitMeshes();
@@ -182,16 +210,17 @@ public:
     static constexpr float kThrowReach = 10.0f;
     // Until the death clips exist: from a death to the removal.
     static constexpr float kStandInDeathSeconds = 1.5f;
+    // From a ragdoll to the removal.
+    static constexpr float kRagdollSeconds = 4.0f;
 
     // The kind, from the zombie's table row; None before set-up.
     ZombieModel zombieModel() const;
 
-    // No hit volumes yet, so no shot strikes it.
+    // A hit on the head or the body; a shot that does not pierce stops at equipment, and the
+    // shot's hits beyond its limit are dropped.
     bool IsBulletHit(const engine::Vector3& fromPoint, const engine::Vector3& toPoint, float radius,
                      std::vector<BulletHit>& bulletHits, int penetrateLimit, bool isArmorPiercing,
-                     int& penetrateCount) override {
-        return false;
-    }
+                     int& penetrateCount) override;
 
     std::vector<ZombiePart> _beHitPart;
     int curTotalHP = 0;
@@ -220,7 +249,11 @@ public:
     int numOfDeadPart = 0;
     const ZombieRecord* zombieConfig = nullptr;
     bool giftDropEnabled = true;
+    // The ragdoll while one exists.
+    std::unique_ptr<ZombieRagdoll> myRagdoll;
     RagdollState myRagdollState = RagdollState::All;
+    // The push for the ragdoll, chosen at death.
+    std::unique_ptr<RagdollEffect> myRagdollEff;
     // The meshes of the variant shown.
     std::vector<engine::Ref<engine::GameObject>> skinnedMesh;
     // Made and dropped by the state machine.
@@ -275,6 +308,16 @@ protected:
     void StartDestroyedMe(float waitingTime);
 
 private:
+    bool SubHeadHP(int damage, bool deadByHead);
+    // Every part but the head loses damage, then the total.
+    void SubBodyAndLimbsBySkill(int damage);
+    bool HasRagdollState(RagdollState state) const {
+        return (static_cast<int>(myRagdollState) & static_cast<int>(state)) != 0;
+    }
+    void NewRagdollEffect();
+    void DrawGift();
+    void PlusCombo();
+    void RigibodyDropPart(engine::GameObject* partObj, const engine::Vector3& vel);
     void InitShadow();
     bool isDeadHeadShot() const;
     void SetOwnColliderEnabled(bool value);

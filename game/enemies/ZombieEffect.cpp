@@ -7,11 +7,23 @@
 
 namespace holdout {
 
-void ZombieEffect::PlayEffectZombiePartDead(const engine::Vector3& position) {
-    engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(KvUtil::GetPathEffByID(EffectID::ZombiePartDead));
+namespace {
+
+void SpawnAt(EffectID id, const engine::Vector3& position) {
+    engine::GameObject* effect = EffectPoolManager::instance()->SpawnEff(KvUtil::GetPathEffByID(id));
     if (effect) {
         effect->transform().SetPosition(position);
     }
 }
+
+}  // namespace
+
+void ZombieEffect::PlayEffectZombiePartDead(const engine::Vector3& position) { SpawnAt(EffectID::ZombiePartDead, position); }
+
+void ZombieEffect::PlayEffectIceExplosionZombie(const engine::Vector3& position) {
+    SpawnAt(EffectID::ZombieIceExplosionDead, position);
+}
+
+void ZombieEffect::PlayEffectExplosionZombie(const engine::Vector3& position) { SpawnAt(EffectID::BodyExplosion, position); }
 
 }  // namespace holdout

@@ -1,8 +1,16 @@
 #include "game/enemies/ZombieStandInKind.h"
 
+#include "engine/core/Time.h"
 #include "game/enemies/ZombieModelData.h"
 
 namespace holdout {
+
+ZombieStandInKind::ZombieStandInKind() { OnZombieDie.Add(this, &ZombieStandInKind::OnDied); }
+
+void ZombieStandInKind::OnDied() {
+    timeDestroying = kStandInDeathSeconds;
+    StartDestroyedMe(timeDestroying);
+}
 
 void ZombieStandInKind::UpdateInit() {
     switch (initZombieState) {
@@ -45,7 +53,13 @@ void ZombieStandInKind::FixedUpdate() {
 
 void ZombieStandInKind::Update() {
     if (isDeadImmediate && !isDespawned) {
-        Despawn();
+        // The burst's hit is processed first, so its death is booked before the body goes.
+        if (!isDeadAlready && IsInitialized() && isStartedAction) {
+            UpdateBase();
+        }
+        if (isDeadAlready || countFrameCheckDead < engine::Time::frameCount()) {
+            Despawn();
+        }
         return;
     }
     if (!Resting() && IsInitialized() && isStartedAction) {

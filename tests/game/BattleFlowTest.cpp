@@ -154,7 +154,10 @@ TEST_F(BattleFlowTest, AThreeWaveMissionReleasesEachWaveByKindWithinItsLimitsAnd
     EXPECT_EQ(gameplay->currWaveBattle, 3) << "after the last wave";
     EXPECT_TRUE(hub->IsWin());
     EXPECT_EQ(InScene(), 0);
-    EXPECT_EQ(achievements->counted, (std::vector<KvAchievementManager::Count>{{AchievementType::FinishMission, 1}}));
+    // Each kill counts once, then the battle's end.
+    std::vector<KvAchievementManager::Count> counted(12, {AchievementType::KillZombie, 1});
+    counted.push_back({AchievementType::FinishMission, 1});
+    EXPECT_EQ(achievements->counted, counted);
     ASSERT_FALSE(analytics->events.empty());
     EXPECT_EQ(analytics->events.back().first, "EndMission");
     EXPECT_EQ(analytics->events.back().second["Result"], "WON");

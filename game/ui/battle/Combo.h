@@ -1,5 +1,5 @@
 #pragma once
-// The combo counter until it is built.
+// The combo counter until it is built: it counts the kills it is told of.
 
 #include "engine/core/GameObject.h"
 
@@ -7,7 +7,11 @@ namespace holdout {
 
 class Combo : public engine::Behaviour {
 public:
+    // One more kill.
+    void PlusCombo() { ++kills; }
+
     int shows = 0;
+    int kills = 0;
 };
 
 }  // namespace holdout

@@ -36,6 +36,8 @@ public:
     }
     // The battle's total of kills is reached.
     void SetLastHit() { ++lastHits; }
+    // Whether the last hit's slow motion runs; it never does until the battle screen plays it.
+    bool IsRunLastHit() const { return false; }
     void Init() { ++inits; }
     // The green splash of spit and toxic blasts, and the toad's.
     void BehitVenom() { ++venomSplashes; }

@@ -17,6 +17,10 @@ public:
     int shows = 0;
     // Bullets fired in this battle, per weapon id; they heat the weapons afterwards.
     static inline GameStatic<std::map<int, int>> dicBulShtCo{"ControlResult.dicBulShtCo"};
+    // The battle's headshots in a row (a body or limb hit ends the row), its headshots and its kills.
+    static inline GameStatic<int> headShotContinuously{"ControlResult.headShotContinuously"};
+    static inline GameStatic<int> headShots{"ControlResult.headShots"};
+    static inline GameStatic<int> zombieKilled{"ControlResult.zombieKilled"};
 };
 
 }  // namespace holdout
