@@ -27,6 +27,7 @@
 #include "game/ui/battle/MainUIEvent.h"
 #include "game/ui/battle/ShotPopup.h"
 #include "game/ui/battle/ShotPopupController.h"
+#include "game/ui/battle/ShowDamageController.h"
 #include "game/ui/map/ControlResult.h"
 
 namespace holdout::testing {
@@ -67,6 +68,7 @@ protected:
         gun = hub->player->gun.Get();
         ASSERT_NE(gun, nullptr);
         hub->player->transform().SetPosition(Vector3::zero());
+        hub->userData.showDamageType = static_cast<int32_t>(eShowDamage::Alway);
         ControlResult::headShotContinuously = 0;
         ControlResult::headShots = 0;
         ControlResult::zombieKilled = 0;
@@ -289,6 +291,218 @@ TEST_F(ZombieDamageTest, EveryDeathIsBookedOnce) {
         zombie->OnZombieDie.Remove(this);
         zombie->Despawn();
     }
+}
+
+TEST_F(ZombieDamageTest, AHeadshotPaysTheWavesFactorTimesTheHeadshotGoldAndABodyHitEndsTheRow) {
+    struct Case {
+        uint16_t factor;
+        uint16_t perHead;
+        int gold;
+        ePopup popup;
+    };
+    const Case cases[] = {{2, 10, 20, ePopup::HeadShort20},
+                          {1, 10, 10, ePopup::HeadShort10},
+                          {300, 300, 90000 % 65536, ePopup::HeadShort20}};
+    ShotPopup* popups = GuiManager::instance()->shotPopupController->shotPopup.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.factor);
+        BattleConfig battle;
+        battle.biasReward = c.factor;
+        gameplay->currBattle = &battle;
+        gameplay->totalReward = Gameplay::RewardList{};
+        hub->headShotPlusGold = c.perHead;
+        popups->created.clear();
+        ControlResult::headShotContinuously = 0;
+        TestZombie* zombie = Started(kSturdy);
+        Shoot(zombie, P::Head, 1);
+        Shoot(zombie, P::Head, 1);
+        ASSERT_EQ(gameplay->totalReward->size(), 1u);
+        EXPECT_EQ(gameplay->totalReward->front()->typeGift, eTypeLuckyGift::GameMoney);
+        EXPECT_EQ(gameplay->totalReward->front()->number, 2 * c.gold) << "both merged";
+        ASSERT_EQ(popups->created.size(), 2u);
+        EXPECT_EQ(popups->created[0].value, c.popup);
+        EXPECT_EQ(popups->created[0].number, c.gold);
+        EXPECT_EQ(static_cast<int>(ControlResult::headShotContinuously), 2);
+        Shoot(zombie, P::BodyBelow, 1);
+        EXPECT_EQ(static_cast<int>(ControlResult::headShotContinuously), 0);
+        zombie->Despawn();
+        gameplay->currBattle = nullptr;
+    }
+    EXPECT_EQ(static_cast<int>(ControlResult::headShots), 6);
+}
+
+// The push a bullet's death picks for the ragdoll.
+TEST_F(ZombieDamageTest, TheDeathsPushFollowsTheWeaponTheDistanceAndTheSlowMotion) {
+    constexpr uint8_t kShotgun = 2;
+    constexpr uint8_t kRifle = 1;
+    struct Case {
+        const char* what;
+        RagdollState state;
+        uint8_t gunType;
+        uint8_t reach;
+        bool slowed;
+        bool special;
+        bool pushed;
+        Vector3 force;
+    };
+    const Vector3 dir{0, 0, -1};
+    const Case cases[] = {
+        {"a shotgun within reach", RagdollState::All, kShotgun, 10, false, false, true, dir * 600.0f},
+        {"a shotgun within reach, slowed", RagdollState::All, kShotgun, 10, true, false, true, dir * 6.0f},
+        {"a shotgun out of reach", RagdollState::All, kShotgun, 2, false, false, true, dir * 3000.0f},
+        {"a plain death", RagdollState::All, kRifle, 10, false, false, true, dir * 3000.0f},
+        {"a plain death, slowed", RagdollState::All, kRifle, 10, true, false, true, dir * 30.0f},
+        {"while appearing", RagdollState::All, kShotgun, 10, false, true, true, Vector3::zero()},
+        {"no plain-death ragdoll", RagdollState::DeadByShortGun, kRifle, 10, false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gun->gunConfig.gunType = c.gunType;
+        gun->gunConfig.ragdollDistance = c.reach;
+        gun->gunConfig.ragdollForce = 600.0f;
+        TestZombie* zombie = Started();
+        zombie->myRagdollState = c.state;
+        zombie->beingSlow = c.slowed;
+        Machine(zombie)->currentState = c.special ? ZombieState::Appear : ZombieState::Idle;
+        zombie->BeHit(500, P::BodyUpper, {0, 1, -5}, dir * 7.0f, false);
+        Frames(1);
+        ASSERT_EQ(zombie->myRagdollEff != nullptr, c.pushed);
+        if (c.pushed) {
+            EXPECT_EQ(zombie->myRagdollEff->type, RagdollEffectType::Force);
+            EXPECT_EQ(zombie->myRagdollEff->force, c.force);
+            EXPECT_EQ(zombie->myRagdollEff->forcePoint, Vector3(0, 1, -5));
+        }
+        zombie->beingSlow = false;
+        zombie->Despawn();
+    }
+}
+
+TEST_F(ZombieDamageTest, TheRagdollTakesThePushAndTheBodyLeavesFourSecondsLaterOrAfterTheSlowMotion) {
+    TestZombie* plain = Started();
+    plain->ApplyRagdoll(RagdollBoneType::HumanBone);
+    EXPECT_EQ(plain->myRagdoll, nullptr) << "no push";
+    plain->myRagdollEff = std::make_unique<RagdollEffect>();
+    plain->myRagdollState = RagdollState::None;
+    plain->ApplyRagdoll(RagdollBoneType::HumanBone);
+    EXPECT_EQ(plain->myRagdoll, nullptr) << "no death builds one";
+    plain->Despawn();
+
+    struct Case {
+        bool slowed;
+        float removal;
+    };
+    for (const Case c : {Case{false, 4.0f}, Case{true, 6.0f}}) {
+        SCOPED_TRACE(c.slowed);
+        TestZombie* zombie = Started();
+        gameplay->timePow = 5.0f;
+        gameplay->currentTimePow = 3.0f;
+        zombie->beingSlow = c.slowed;
+        zombie->myRagdollState = RagdollState::All;
+        zombie->myRagdollEff = std::make_unique<RagdollEffect>();
+        zombie->myRagdollEff->SetMixEffect({1, 0, 0}, {0, 2, 0}, 8000.0f, {0, 2, 0}, 100.0f);
+        zombie->ApplyRagdoll(RagdollBoneType::Dog);
+        ASSERT_NE(zombie->myRagdoll, nullptr);
+        EXPECT_EQ(zombie->myRagdoll->boneType, RagdollBoneType::Dog);
+        EXPECT_EQ(zombie->myRagdoll->creations, 1);
+        EXPECT_EQ(zombie->myRagdoll->applied.type, RagdollEffectType::Mix);
+        EXPECT_EQ(zombie->myRagdoll->applied.explosionPoint, Vector3(0, -1, 0)) << "from below the ground";
+        EXPECT_FLOAT_EQ(zombie->timeDestroying, 4.0f);
+        const Vector3 pose = zombie->transform().position();
+        Frames(static_cast<int>(c.removal * 60.0f) - 6);
+        EXPECT_FALSE(zombie->isDespawned);
+        EXPECT_EQ(zombie->transform().position(), pose) << "it holds its pose";
+        Frames(12);
+        EXPECT_TRUE(zombie->isDespawned);
+        EXPECT_EQ(zombie->myRagdoll, nullptr) << "cleaned up with the removal";
+        zombie->beingSlow = false;
+    }
+}
+
+TEST_F(ZombieDamageTest, AnAbilityHitsEveryPartAndAMiniGrenadeRollsTheWeaponAndDrawsAPart) {
+    TestZombie* zombie = Started(kSturdy);
+    RecordingMachine* machine = Machine(zombie);
+    gun->gunConfig.damage = 9;
+    zombie->BeHitSkill(P::LeftArmUpper, AnimSkill::Fire, 500, {}, {0, 0, -1}, Skill_Type::FireMiniGrenade, false, nullptr);
+    EXPECT_EQ(zombie->curHeadHP, 26) << "the weapon's roll, not the grenade's number";
+    EXPECT_EQ(zombie->curBodyHP, 91);
+    EXPECT_EQ(zombie->curLArmHP, 21);
+    EXPECT_EQ(zombie->curTotalHP, 991);
+    ASSERT_EQ(GuiManager::instance()->showDamageController->shown.size(), 1u);
+    EXPECT_EQ(GuiManager::instance()->showDamageController->shown[0].damage, 9);
+    std::vector<int> drawn;
+    gun->gunConfig.damage = 0;
+    for (int i = 0; i < 400; ++i) {
+        zombie->BeHitSkill(P::None, AnimSkill::Fire, 0, {}, {0, 0, -1}, Skill_Type::FireMiniGrenade, false, nullptr);
+    }
+    for (ZombiePart part : machine->reactions) {
+        drawn.push_back(static_cast<int>(part));
+    }
+    EXPECT_EQ(*std::min_element(drawn.begin(), drawn.end()), 2) << "BodyUpper";
+    EXPECT_EQ(*std::max_element(drawn.begin(), drawn.end()), 1024) << "RightLegBelow";
+    for (int part : drawn) {
+        EXPECT_EQ(part & (part - 1), 0) << "one part at a time";
+    }
+}
+
+TEST_F(ZombieDamageTest, AShockWavesKillIsItsOwnAndAThrownKindGetsTheMixedPush) {
+    engine::GameObject* wave = engine::GameObject::Create("ShockWave");
+    ShockWave* shockWave = wave->AddComponent<ShockWave>();
+    shockWave->damage = 77;
+    shockWave->isCrit = true;
+    TestZombie* zombie = Started();
+    zombie->Bind<DogMachine>();
+    zombie->myRagdollState = RagdollState::DeadBySkill;
+    zombie->BeHitSkill(P::BodyUpper, AnimSkill::Lightning, 500, {0, 1, -5}, {0, 0, -2}, Skill_Type::Lightning, false,
+                       shockWave);
+    EXPECT_TRUE(zombie->isDeadAlready);
+    EXPECT_EQ(shockWave->killCount, 1);
+    ASSERT_NE(zombie->myRagdollEff, nullptr) << "a dog is thrown whatever isRagdoll says";
+    EXPECT_EQ(zombie->myRagdollEff->type, RagdollEffectType::Mix);
+    EXPECT_EQ(zombie->myRagdollEff->force, Vector3(0, 0, -1500));
+    EXPECT_FLOAT_EQ(zombie->myRagdollEff->explosionForce, 8000.0f);
+    const auto& shown = GuiManager::instance()->showDamageController->shown;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().damage, 77);
+    EXPECT_TRUE(shown.back().crit);
+    zombie->BeHitSkill(P::BodyUpper, AnimSkill::Lightning, 500, {}, {0, 0, -2}, Skill_Type::Lightning, false, shockWave);
+    EXPECT_EQ(shockWave->killCount, 1) << "a corpse is no second kill";
+}
+
+TEST_F(ZombieDamageTest, DamageOverTimeDropsThePushOfAPlainDeath) {
+    TestZombie* zombie = Started();
+    zombie->myRagdollEff = std::make_unique<RagdollEffect>();
+    zombie->ReduceHPBySkill(AnimSkill::Fire, 30);
+    EXPECT_EQ(zombie->curHeadHP, 5);
+    EXPECT_EQ(zombie->curLArmHP, 0);
+    EXPECT_EQ(zombie->numOfDeadPart, 2);
+    EXPECT_FALSE(zombie->isDeadAlready);
+    zombie->ReduceHPBySkill(AnimSkill::Fire, 30);
+    EXPECT_TRUE(zombie->isDeadAlready);
+    EXPECT_EQ(zombie->myRagdollEff, nullptr);
+}
+
+TEST_F(ZombieDamageTest, AGiftDropDisabledDrawsNoGiftAndAddsNoCombo) {
+    TestZombie* zombie = Started(kGiver);
+    zombie->giftDropEnabled = false;
+    const size_t gifts = Gifts().size();
+    zombie->Dead(P::Head, AnimSkill::None, AnimStrength::Normal);
+    EXPECT_TRUE(zombie->isDeadAlready);
+    EXPECT_EQ(Gifts().size(), gifts);
+    EXPECT_EQ(Combo()->kills, 0);
+}
+
+TEST_F(ZombieDamageTest, TheStandInsKeepWhatTheDeathAsks) {
+    ZombieEffect::instance().PlayEffectExplosionZombie({3, 0, -4});
+    EXPECT_TRUE(EffectAt(EffectID::BodyExplosion, {3, 0, -4}));
+    ZombieEffect::instance().PlayEffectIceExplosionZombie({-3, 0, -4});
+    EXPECT_TRUE(EffectAt(EffectID::ZombieIceExplosionDead, {-3, 0, -4}));
+    EXPECT_FALSE(MainUIEvent::instance()->IsRunLastHit());
+    Gift gift;
+    ConfigGiftRewardRecord record;
+    record.value = 5;
+    gift.CreateGift(record, {1, 2, 3});
+    ASSERT_EQ(gift.created.size(), 1u);
+    EXPECT_EQ(gift.created[0].position, Vector3(1, 2, 3));
 }
 
 }  // namespace
