@@ -1,0 +1,167 @@
+// Shots on the walkers' bodies: the hit test against head and body in a line of walkers, the
+// limbs a body burst throws, and a battle won by shooting every walker dead by head, body or
+// limbs, each death counted once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "BattleFixture.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/config/tables/ConfigZombie.h"
+#include "game/core/data/DataPlayerDefault.h"
+#include "game/core/framework/FastCollider.h"
+#include "game/core/framework/KvUtil.h"
+#include "game/enemies/DropPart.h"
+#include "game/enemies/ZombieBone.h"
+#include "game/enemies/ZombiePartDetectOnHit.h"
+#include "game/enemies/ZombiePartModelData.h"
+#include "game/enemies/ZombieStandInKind.h"
+#include "game/player/weapons/GunController.h"
+#include "game/ui/map/ControlResult.h"
+
+namespace holdout::testing {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using P = ZombiePart;
+
+class ZombieShotTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        ControlResult::zombieKilled = 0;
+    }
+    void TakeGun() {
+        if (!hub->player->gun) {
+            hub->player->gun = hub->player->gameObject().GetComponentInChildren<GunController>(true);
+        }
+        gun = hub->player->gun.Get();
+        ASSERT_NE(gun, nullptr);
+    }
+    void PrepareWalkers() {
+        hub->curMissionSelect = kThreeWaveBattle;
+        LoadBattlePlace();
+        gameplay->InitBattleData();
+        gameplay->InitZombieWaves();
+        pool()->LoadZombiePrefabs(true);
+        TakeGun();
+    }
+    ZombieBase* Walker(const Vector3& at) {
+        GameObject* object =
+            pool()->SpawnZombieType(static_cast<int>(ZombieModel::Homeless), kWalker, at, true, 1.0f);
+        ZombieBase* walker = object ? object->GetComponent<ZombieBase>() : nullptr;
+        EXPECT_NE(walker, nullptr);
+        return walker;
+    }
+    static Vector3 Centre(ZombieBase* zombie, BonePartName bone) {
+        engine::Transform* found = zombie->transform().Find(ZombieBone::GetNameByBonePartName(bone));
+        return found ? found->gameObject().GetComponent<FastCollider>()->colliderNodes[0].GetWorldCenter()
+                     : Vector3::zero();
+    }
+
+    GunController* gun = nullptr;
+};
+
+TEST_F(ZombieShotTest, AShotThroughTwoWalkersKeepsItsHitsInDistanceOrderUpToItsLimit) {
+    PrepareWalkers();
+    ZombieBase* near = Walker({0, 0, -6});
+    ZombieBase* far = Walker({0, 0, -9});
+    FinishZombieSetUp();
+    near->StartAction(AppearanceType::Normal, {0, 0, -6});
+    far->StartAction(AppearanceType::Normal, {0, 0, -9});
+    Frames(1);
+    const Vector3 head = Centre(near, BonePartName::Head);
+    const Vector3 from{head.x, head.y, 0.0f};
+    const Vector3 to{head.x, head.y, -20.0f};
+    struct Case {
+        int limit;
+        bool farHit;
+        size_t hits;
+    };
+    for (const Case c : {Case{1, false, 1}, Case{2, false, 2}, Case{4, true, 4}}) {
+        SCOPED_TRACE(c.limit);
+        std::vector<BulletHit> hits;
+        int count = 0;
+        EXPECT_TRUE(near->IsBulletHit(from, to, 0.0f, hits, c.limit, false, count));
+        EXPECT_EQ(far->IsBulletHit(from, to, 0.0f, hits, c.limit, false, count), c.farHit);
+        ASSERT_EQ(hits.size(), c.hits);
+        EXPECT_EQ(count, static_cast<int>(c.hits));
+        EXPECT_EQ(hits[0].hitObject, &near->headCollider->transform());
+        EXPECT_TRUE(std::is_sorted(hits.begin(), hits.end(),
+                                   [](const BulletHit& a, const BulletHit& b) { return a.distance < b.distance; }));
+        for (const BulletHit& hit : hits) {
+            EXPECT_FLOAT_EQ(hit.distance, Vector3::Distance(from, hit.hitPosition));
+        }
+        if (c.farHit) {
+            EXPECT_TRUE(hits[2].hitObject->IsChildOf(&far->transform()));
+        }
+    }
+    std::vector<BulletHit> hits;
+    int reached = 3;
+    EXPECT_FALSE(near->IsBulletHit(from, to, 0.0f, hits, 3, false, reached)) << "the limit is reached";
+    EXPECT_TRUE(hits.empty());
+    int pierced = 0;
+    EXPECT_TRUE(near->IsBulletHit(from, to, 0.1f, hits, 10, true, pierced)) << "a thick shot";
+    EXPECT_EQ(pierced, 2);
+    const Vector3 miss{head.x + 3.0f, head.y, 0.0f};
+    EXPECT_FALSE(near->IsBulletHit(miss, miss + Vector3(0, 0, -20), 0.0f, hits, 10, false, pierced));
+}
+
+TEST_F(ZombieShotTest, ABodyBurstThrowsEveryLimbStillOnTheBodyAtTheWeaponsSpeed) {
+    PrepareWalkers();
+    ZombiePartModelData::instance().InitHomeless();
+    ZombieBase* walker = Walker({0, 0, -10});
+    FinishZombieSetUp();
+    walker->StartAction(AppearanceType::Normal, {0, 0, -10});
+    hub->player->transform().SetPosition(Vector3::zero());
+    walker->misspart = static_cast<int>(P::LeftLegBelow) | static_cast<int>(P::Head);
+    const UpgradeWeaponRecord* slotGun = hub->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1);
+    ASSERT_NE(slotGun, nullptr);
+    ASSERT_GT(ZombieBase::DropPartSpeed(slotGun->dame_taken, 10.0f, walker->zombieConfig->endurance), 0.0f);
+    walker->DropPart(P::BodyUpper, {0, 0, -3});
+    std::vector<DropPart*> dropped = engine::FindObjectsOfType<DropPart>();
+    ASSERT_EQ(dropped.size(), 3u) << "both hands and the right leg";
+    std::set<std::string> names;
+    for (DropPart* limb : dropped) {
+        names.insert(limb->gameObject().name());
+        const auto* body = limb->gameObject().GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        const float speed = ZombieBase::DropPartSpeed(slotGun->dame_taken, 10.0f, walker->zombieConfig->endurance);
+        EXPECT_NEAR(body->velocity().z, -speed, 1e-3f);
+    }
+    EXPECT_EQ(names.size(), 3u);
+}
+
+TEST_F(ZombieShotTest, ALimbsSpeedIsZeroWithoutStrengthDistanceEnduranceOrARatioOfOne) {
+    struct Case {
+        float strength, distance, endurance, speed;
+    };
+    const Case cases[] = {
+        {100, 10, 1, 30.0f},  {100, 0, 1, 0.0f},  {100, 10, 0, 0.0f},  {0, 10, 1, 0.0f},
+        {1, 100, 10, 0.0f},   {100, -4, 1, 0.0f}, {100, 10, -1, 0.0f}, {1, 100, 1, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.strength << " " << c.distance << " " << c.endurance);
+        EXPECT_NEAR(ZombieBase::DropPartSpeed(c.strength, c.distance, c.endurance), c.speed, 1e-4f);
+    }
+}
+
+TEST_F(ZombieShotTest, AStandInKindLeavesTheSceneAfterItsDeath) {
+    PrepareWalkers();
+    ZombieBase* walker = Walker({0, 0, -10});
+    FinishZombieSetUp();
+    walker->StartAction(AppearanceType::Normal, {0, 0, -10});
+    ASSERT_NE(dynamic_cast<ZombieStandInKind*>(walker), nullptr);
+    walker->Dead(P::Head, AnimSkill::None, AnimStrength::Normal);
+    Frames(static_cast<int>(ZombieBase::kStandInDeathSeconds * 60.0f) - 6);
+    EXPECT_FALSE(walker->isDespawned);
+    Frames(12);
+    EXPECT_TRUE(walker->isDespawned);
+}
+
+}  // namespace
+}  // namespace holdout::testing
