@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/config/tables/ConfigZombie.h"
 #include "game/core/data/DataPlayerDefault.h"
@@ -161,6 +162,64 @@ TEST_F(ZombieShotTest, AStandInKindLeavesTheSceneAfterItsDeath) {
     EXPECT_FALSE(walker->isDespawned);
     Frames(12);
     EXPECT_TRUE(walker->isDespawned);
+}
+
+// The shots of a battle: each line is resolved against the scene and the walkers' volumes,
+// and the first hit on the walker aimed at is taken by that part's detector.
+TEST_F(ZombieShotTest, ABattleOfWalkersShotDeadByHeadBodyAndLimbsIsWonAtTheLastKillOnly) {
+    PrepareBattle(kCrowdBattle);
+    TakeGun();
+    // One shot takes the head (35), two the body (100) or both legs with the total (100).
+    gun->gunConfig.damage = 50;
+    BeginBattle();
+    ASSERT_TRUE(RunUntil([&] { return Alive().size() == 7u; }, 60 * 30));
+    ASSERT_EQ(gameplay->totalZombie(), 7);
+    using B = BonePartName;
+    const std::vector<std::vector<B>> aims{{B::Head},
+                                           {B::BackCenter},
+                                           {B::ThighLeft, B::ThighRight}};
+    const Vector3 eye = hub->player->transform().position() + Vector3(0.0f, 1.6f, 0.0f);
+    std::vector<P> killedBy;
+    int kills = 0;
+    const std::vector<ZombieBase*> walkers = Alive();
+    for (size_t i = 0; i < walkers.size(); ++i) {
+        ZombieBase* walker = walkers[i];
+        const std::vector<B>& aim = aims[i % aims.size()];
+        P last = P::None;
+        for (int shot = 0; shot < 12 && !walker->isDead(); ++shot) {
+            const Vector3 target = Centre(walker, aim[static_cast<size_t>(shot) % aim.size()]);
+            // Level with the part, from the player's side.
+            const Vector3 from{eye.x, target.y, eye.z};
+            const Vector3 to = from + (target - from) * 2.0f;
+            std::vector<engine::RaycastHit> scene;
+            KvUtil::GetZombieColForGun(from, to, 0.0f, scene);
+            std::vector<BulletHit> hits;
+            KvUtil::GetZombiePartColForGun(from, to, scene, 0.0f, 20, true, hits);
+            for (const BulletHit& hit : hits) {
+                auto* detector = hit.hitObject ? hit.hitObject->gameObject().GetComponent<ZombiePartDetectOnHit>() : nullptr;
+                if (detector && detector->Zombie() == walker) {
+                    detector->BeHit(hit.hitPosition, (to - from).normalized());
+                    last = detector->part;
+                    break;
+                }
+            }
+        }
+        ASSERT_TRUE(walker->isDead()) << "walker " << i;
+        killedBy.push_back(last);
+        Frames(2);
+        ++kills;
+        EXPECT_TRUE(walker->isDeadAlready);
+        EXPECT_EQ(gameplay->currentZombieDestroyed(), kills) << "walker " << i;
+        EXPECT_EQ(hub->IsWin(), kills == 7) << "walker " << i;
+    }
+    EXPECT_TRUE(RunUntil([&] { return InScene() == 0; }, 60 * 3)) << "every dead walker leaves";
+    EXPECT_EQ(static_cast<int>(ControlResult::zombieKilled), 7);
+    EXPECT_EQ(std::count_if(achievements->counted.begin(), achievements->counted.end(),
+                            [](const auto& c) { return c.type == AchievementType::KillZombie; }),
+              7);
+    EXPECT_EQ(killedBy, (std::vector<P>{P::Head, P::BodyUpper, P::RightLegUpper, P::Head, P::BodyUpper,
+                                         P::RightLegUpper, P::Head}))
+        << "by the head, the body and the legs in turn";
 }
 
 }  // namespace
