@@ -19,6 +19,7 @@
 #include "game/effects/GunShotEffects.h"
 #include "game/enemies/ZombieEffect.h"
 #include "game/enemies/ZombieStandInKind.h"
+#include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/player/weapons/GunController.h"
 #include "game/progression/rewards/Gift.h"
 #include "game/ui/battle/Combo.h"
@@ -67,6 +68,9 @@ protected:
         }
         gun = hub->player->gun.Get();
         ASSERT_NE(gun, nullptr);
+        // The weapon's balance row, its hits never critical.
+        gun->gunConfig = &row;
+        gun->fatalPercent = -1.0f;
         hub->player->transform().SetPosition(Vector3::zero());
         hub->userData.showDamageType = static_cast<int32_t>(eShowDamage::Alway);
         ControlResult::headShotContinuously = 0;
@@ -129,6 +133,7 @@ protected:
     holdout::Combo* Combo() const { return GuiManager::instance()->comboController->combo.Get(); }
 
     GunController* gun = nullptr;
+    UpgradeWeaponRecord row;
 };
 
 TEST_F(ZombieDamageTest, BulletsTakeHealthByPart) {
@@ -357,9 +362,9 @@ TEST_F(ZombieDamageTest, TheDeathsPushFollowsTheWeaponTheDistanceAndTheSlowMotio
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gun->gunConfig.gunType = c.gunType;
-        gun->gunConfig.ragdollDistance = c.reach;
-        gun->gunConfig.ragdollForce = 600.0f;
+        row.gunType = c.gunType;
+        row.ragdollDistance = c.reach;
+        row.ragdollForce = 600.0f;
         TestZombie* zombie = Started();
         zombie->myRagdollState = c.state;
         zombie->beingSlow = c.slowed;
@@ -421,7 +426,7 @@ TEST_F(ZombieDamageTest, TheRagdollTakesThePushAndTheBodyLeavesFourSecondsLaterO
 TEST_F(ZombieDamageTest, AnAbilityHitsEveryPartAndAMiniGrenadeRollsTheWeaponAndDrawsAPart) {
     TestZombie* zombie = Started(kSturdy);
     RecordingMachine* machine = Machine(zombie);
-    gun->gunConfig.damage = 9;
+    gun->damage = 9;
     zombie->BeHitSkill(P::LeftArmUpper, AnimSkill::Fire, 500, {}, {0, 0, -1}, Skill_Type::FireMiniGrenade, false, nullptr);
     EXPECT_EQ(zombie->curHeadHP, 26) << "the weapon's roll, not the grenade's number";
     EXPECT_EQ(zombie->curBodyHP, 91);
@@ -430,7 +435,7 @@ TEST_F(ZombieDamageTest, AnAbilityHitsEveryPartAndAMiniGrenadeRollsTheWeaponAndD
     ASSERT_EQ(GuiManager::instance()->showDamageController->shown.size(), 1u);
     EXPECT_EQ(GuiManager::instance()->showDamageController->shown[0].damage, 9);
     std::vector<int> drawn;
-    gun->gunConfig.damage = 0;
+    gun->damage = 0;
     for (int i = 0; i < 400; ++i) {
         zombie->BeHitSkill(P::None, AnimSkill::Fire, 0, {}, {0, 0, -1}, Skill_Type::FireMiniGrenade, false, nullptr);
     }

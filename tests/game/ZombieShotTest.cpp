@@ -20,6 +20,7 @@
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePartModelData.h"
 #include "game/enemies/ZombieStandInKind.h"
+#include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/player/weapons/GunController.h"
 #include "game/ui/map/ControlResult.h"
 
@@ -42,6 +43,9 @@ protected:
         }
         gun = hub->player->gun.Get();
         ASSERT_NE(gun, nullptr);
+        // The weapon's balance row, its hits never critical.
+        gun->gunConfig = &row;
+        gun->fatalPercent = -1.0f;
     }
     void PrepareWalkers() {
         hub->curMissionSelect = kThreeWaveBattle;
@@ -65,6 +69,7 @@ protected:
     }
 
     GunController* gun = nullptr;
+    UpgradeWeaponRecord row;
 };
 
 TEST_F(ZombieShotTest, AShotThroughTwoWalkersKeepsItsHitsInDistanceOrderUpToItsLimit) {
@@ -169,9 +174,12 @@ TEST_F(ZombieShotTest, AStandInKindLeavesTheSceneAfterItsDeath) {
 TEST_F(ZombieShotTest, ABattleOfWalkersShotDeadByHeadBodyAndLimbsIsWonAtTheLastKillOnly) {
     PrepareBattle(kCrowdBattle);
     TakeGun();
-    // One shot takes the head (35), two the body (100) or both legs with the total (100).
-    gun->gunConfig.damage = 50;
     BeginBattle();
+    // Once the battle's weapon is loaded: one shot takes the head (35), two the body (100) or
+    // both legs with the total (100).
+    gun->gunConfig = &row;
+    gun->fatalPercent = -1.0f;
+    gun->damage = 50;
     ASSERT_TRUE(RunUntil([&] { return Alive().size() == 7u; }, 60 * 30));
     ASSERT_EQ(gameplay->totalZombie(), 7);
     using B = BonePartName;
