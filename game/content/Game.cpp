@@ -77,7 +77,16 @@ void FillReport(nlohmann::ordered_json& report) {
         report["heatSeconds"] = heat;
     }
     report["reviveShown"] = GuiManager::IsInstanceValid() && GuiManager::instance()->IsShowing("reviveUIController");
-    report["pauseShown"] = GuiManager::IsInstanceValid() && GuiManager::instance()->IsShowing("pauseGameUIController");
+    // The pause and options screens, the two settings they change most, the currencies and the
+    // reserve of the first slot's weapon: leaving a battle from the pause screen grants nothing
+    // and gives the loaded bullets back.
+    const GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+    const auto shownActive = [gui](const char* name) {
+        const GuiController* controller = gui ? gui->FindController(name) : nullptr;
+        return controller && gui->IsShowing(name) && controller->guiObject && controller->guiObject->activeInHierarchy();
+    };
+    report["pauseShown"] = shownActive("pauseGameUIController");
+    report["optionsShown"] = shownActive("optionControllerController");
     report["timeScale"] = engine::Time::timeScale();
     // The language a text fetched now reads in (a Country_Use_Lang value, 0 for the English
     // wording), and one such text.
@@ -108,6 +117,14 @@ void FillReport(nlohmann::ordered_json& report) {
         }
     }
     report["walkerChests"] = walkers;
+    if (KvSystem* game = KvSystem::FindInstance()) {
+        report["sensitivity"] = std::round(static_cast<double>(game->GetSensitivity()) * 100.0) / 100.0;
+        report["music"] = game->userData.isEnableSoundBG;
+        report["gameMoney"] = game->gameMoney();
+        report["payMoney"] = game->payMoney();
+        const int32_t* weapon = game->userData.equipedItems.Find(0);
+        report["ammoStock"] = weapon ? game->GetCurBulletGun(*weapon) : 0;
+    }
 }
 
 }  // namespace holdout

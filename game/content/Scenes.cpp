@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UISprite.h"
 #include "game/content/BattleScene.h"
 #include "game/content/Interface.h"
 #include "game/content/Props.h"
@@ -104,7 +105,14 @@ void BuildSplash() {
 
 void BuildMap() {
     GameObject* map = GameObject::Create("Map");
-    map->AddComponent<ControlMap2D>();
+    auto* control = map->AddComponent<ControlMap2D>();
+    // The map's own controls: the option button in the top right corner.
+    GameObject* controls = UiObject(InterfaceRoot(), "MapControls", {0, 0, 0});
+    MakePanel(controls, 5);
+    control->mapControls = controls;
+    GameObject* option = AddButton(controls, "BtnOption", "", 72, 72, {585, 305, 0},
+                                   [control](GameObject*) { control->OnOptionClick(); }, 3);
+    option->GetComponent<engine::UISprite>()->SetSpriteName("icon_settings");
     // The city seen from above: five districts, one for each battle place.
     SceneCamera({0.0f, 26.0f, -14.0f}, {0.0f, 0.0f, 2.0f}, {0.07f, 0.09f, 0.12f, 1.0f});
     SunAndFog({1.0f, 0.95f, 0.85f, 1.0f}, 0.8f, {0.07f, 0.09f, 0.12f, 1.0f}, 30.0f, 70.0f);

@@ -35,7 +35,7 @@
 #include "game/ui/screens/GuiQuestEvent.h"
 #include "game/ui/screens/GuiSkipQuestController.h"
 #include "game/ui/screens/GuiSkipQuestEvent.h"
-#include "game/ui/screens/PauseGameUI.h"
+#include "game/ui/screens/ReviveUI.h"
 #include "game/ui/screens/OptionControllerController.h"
 #include "game/ui/screens/PauseGameUIController.h"
 #include "game/ui/screens/ReviveUIController.h"
@@ -89,28 +89,28 @@ protected:
 };
 
 TEST_F(ScreenManagerTest, TheFirstShowMakesTheScreenUnderTheInterfaceCameraAndALaterOneOnlyResetsItsScale) {
-    PauseGameUIController* pause = gui->pauseGameUIController.Get();
-    EXPECT_FALSE(gui->IsRegistered("pauseGameUIController"));
-    gui->Show(pause);
-    ASSERT_TRUE(pause->guiObject);
-    GameObject* screen = pause->guiObject.Get();
-    EXPECT_EQ(screen->name(), "PauseGameUI(Clone)");
+    ReviveUIController* revive = gui->reviveUIController.Get();
+    EXPECT_FALSE(gui->IsRegistered("reviveUIController"));
+    gui->Show(revive);
+    ASSERT_TRUE(revive->guiObject);
+    GameObject* screen = revive->guiObject.Get();
+    EXPECT_EQ(screen->name(), "ReviveUI(Clone)");
     EXPECT_EQ(screen->transform().parent(), &gui->_UIcamera->transform());
     EXPECT_EQ(gui->_UIcamera->gameObject().name(), "_UICamera");
-    EXPECT_TRUE(gui->IsRegistered("pauseGameUIController"));
-    EXPECT_EQ(pause->pauseGameUI->shows, 1);
+    EXPECT_TRUE(gui->IsRegistered("reviveUIController"));
+    EXPECT_EQ(revive->reviveUI->shows, 1);
 
-    gui->Hide(pause);
+    gui->Hide(revive);
     EXPECT_EQ(screen->transform().localScale(), Vector3(0.001f, 0.001f, 0.001f));
     EXPECT_TRUE(screen->activeInHierarchy()) << "hidden screens stay active";
-    EXPECT_EQ(pause->pauseGameUI->hides, 1);
-    EXPECT_FALSE(gui->IsShowing("pauseGameUIController"));
+    EXPECT_EQ(revive->reviveUI->hides, 1);
+    EXPECT_FALSE(gui->IsShowing("reviveUIController"));
 
-    gui->Show("pauseGameUIController");
-    EXPECT_EQ(pause->guiObject.Get(), screen) << "made once";
+    gui->Show("reviveUIController");
+    EXPECT_EQ(revive->guiObject.Get(), screen) << "made once";
     EXPECT_EQ(screen->transform().localScale(), Vector3::one());
-    EXPECT_EQ(pause->pauseGameUI->shows, 2);
-    EXPECT_TRUE(gui->IsShowing("pauseGameUIController"));
+    EXPECT_EQ(revive->reviveUI->shows, 2);
+    EXPECT_TRUE(gui->IsShowing("reviveUIController"));
 }
 
 TEST_F(ScreenManagerTest, TheBattleInterfaceIsTurnedEdgeOnAndBackAndKeepsRunningWhileHidden) {
@@ -383,7 +383,8 @@ TEST_F(ScreenManagerTest, StandInScreensAreMadeFromTheirTemplatesAndToldOfTheirS
     }
     EXPECT_EQ(gui->guiAchievementEventController->guiObject->name(), "0GuiAchievement(Clone)");
     EXPECT_EQ(gui->comboController->guiObject->name(), "Combo(Clone)");
-    EXPECT_EQ(gui->optionControllerController->guiObject->transform().position(), Vector3(0, 1000, -1.753647f));
+    // Parked off the interface camera when made, the options screen comes in front when it opens.
+    EXPECT_EQ(gui->optionControllerController->guiObject->transform().localPosition(), Vector3::zero());
     EXPECT_EQ(gui->reviveUIController->guiObject->transform().position(), Vector3(0, 1000, -0.2436011f));
 }
 

@@ -196,6 +196,15 @@ public:
     // The player's language, a Country_Use_Lang value.
     int langUseByCountry() const { return userData.langUse; }
     void SetLangUseByCountry(int value) { userData.langUse = value; }
+    // The options slider's value 0..1 and the turn sensitivity, linear between the two limits;
+    // the slider never goes past its ends, so nothing is clamped.
+    void SetSensitivity(float valueSlider) {
+        userData.sensitivity = minSensitivity + (maxSensitivity - minSensitivity) * valueSlider;
+    }
+    float GetValueSliderSen() const {
+        return (userData.sensitivity - minSensitivity) / (maxSensitivity - minSensitivity);
+    }
+    float GetSensitivity() const { return userData.sensitivity; }
 
     // The worn armour (KvSystemArmor.cpp): the entry of armor under curArmor. Each operation
     // stops, or answers its empty value, when none is worn or its row is missing.

@@ -9,9 +9,12 @@ class Combo : public engine::Behaviour {
 public:
     // One more kill.
     void PlusCombo() { ++kills; }
+    // Ends the running combo window at once; counted until the counter exists.
+    void EndCombo() { ++endCombos; }
 
     int shows = 0;
     int kills = 0;
+    int endCombos = 0;
 };
 
 }  // namespace holdout

@@ -44,6 +44,12 @@ public:
     void BehitToad() { ++toadSplashes; }
     // A shot as if the fire button were pressed; until the battle screen fires, only counted.
     void SimulateFireBtnOnClick() { ++simulatedFires; }
+    // Switches off the screen's running effects when the battle is left.
+    void DisableEffect() { ++effectsDisabled; }
+    // The pause button: the battle screen gives way to the pause screen and the game pauses.
+    void IGMBtnOnClick();
+    // The back key pauses a running battle as the pause button does.
+    void Update() override;
 
     // The weapon was taken up: its kind, its picture.
     void UpdateGunType() { ++gunTypeUpdates; }
@@ -74,6 +80,7 @@ public:
     int venomSplashes = 0;
     int toadSplashes = 0;
     int simulatedFires = 0;
+    int effectsDisabled = 0;
 };
 
 }  // namespace holdout

@@ -18,6 +18,7 @@
 #include "game/ui/loading/LoadingManager.h"
 #include "game/ui/map/ControlMap2D.h"
 #include "game/ui/screens/GuiQuestEvent.h"
+#include "game/ui/screens/PauseGameUIController.h"
 #include "game/ui/screens/UiZombie3DController.h"
 
 namespace holdout {
@@ -255,6 +256,11 @@ void GuiManager::ShowZombieViewer() {
     } else {
         LoadingManager::instance()->IsReadyPlay2();
     }
+}
+
+void GuiManager::ShowPauseGame() {
+    Hide(mainUIController.Get());
+    Show(pauseGameUIController.Get());
 }
 
 }  // namespace holdout

@@ -88,6 +88,9 @@ public:
     engine::Routine DeactiveObject(engine::Ref<engine::GameObject> obj);
     // Opens the zombie viewer before a battle.
     void ShowZombieViewer();
+    // The battle screen gives way to the pause screen; the caller puts the game in the
+    // in-game menu.
+    void ShowPauseGame();
 
     void Awake() override;
     void Start() override;
