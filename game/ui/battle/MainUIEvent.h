@@ -1,9 +1,10 @@
 #pragma once
 // The battle screen's event handler, as far as the battle flow drives it: the mission or boss
-// bar, the wave alert and the last-hit presentation; the weapon tells it its kind, crosshair,
-// picture and every shot.
+// bar, the wave alert and the last-hit presentation, and its pause button with the back key;
+// the weapon tells it its kind, crosshair, picture and every shot.
 //
-// Until the battle screen exists it draws nothing and keeps what it was asked to show.
+// Until the battle screen exists it draws only its pause button and keeps what it was asked
+// to show.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 
 namespace holdout {
 
+class BoTextureDu;
 class GuiQuestEvent;
 
 class ControlMap2D : public engine::Behaviour {
@@ -16,6 +17,8 @@ public:
     void OnDestroy() override;
 
     engine::Ref<GuiQuestEvent> guiQuestEvent;
+    // The map's loading picture, whose textures go while a battle runs.
+    engine::Ref<BoTextureDu> botexture;
     engine::Ref<engine::GameObject> mapControls;
 };
 

@@ -19,6 +19,8 @@
 #include "game/ui/battle/MainUIEvent.h"
 #include "game/ui/framework/CtrlMenuPages.h"
 #include "game/ui/framework/GuiManager.h"
+#include "game/ui/map/BoTextureDu.h"
+#include "game/ui/map/ControlMap2D.h"
 #include "game/ui/screens/KvTutorialManager.h"
 #include "game/ui/screens/OptionControllerController.h"
 #include "game/ui/screens/PauseGameUIController.h"
@@ -102,6 +104,9 @@ void PauseGameUI::ExitBattle() {
     }
     if (InitPosZombie* placement = InitPosZombie::FindInstance()) {
         placement->StopAllRoutines();
+    }
+    if (gui->bigMap && gui->bigMap->botexture) {
+        gui->bigMap->botexture->StopAllRoutines();
     }
     if (gun) {
         gun->ReAddBullet();
