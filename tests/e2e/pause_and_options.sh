@@ -23,7 +23,7 @@ until gameState GAME_STATE_ACTION_PHRASE 3000
 do tutorial-done
 wait 30
 tap TouchToPlay
-wait 30
+wait 150
 back
 until gameState GAME_STATE_IGM 5
 until pauseShown true 5
