@@ -115,9 +115,7 @@ bool KvSystem::PauseIntoMenu() {
     if (!IsTutorialFinished() && isShowFirstPlay) {
         return false;
     }
-    GuiManager* gui = GuiManager::instance();
-    gui->Hide("mainUIController");
-    gui->Show("pauseGameUIController");
+    GuiManager::instance()->ShowPauseGame();
     gameNextState = GameState::GAME_STATE_IGM;
     gameOldState = GameState::GAME_STATE_ACTION_PHRASE;
     gameCurState = GameState::GAME_STATE_IGM;
