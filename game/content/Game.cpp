@@ -120,7 +120,6 @@ void FillReport(nlohmann::ordered_json& report) {
     if (KvSystem* game = KvSystem::FindInstance()) {
         report["sensitivity"] = std::round(static_cast<double>(game->GetSensitivity()) * 100.0) / 100.0;
         report["music"] = game->userData.isEnableSoundBG;
-        report["gameMoney"] = game->gameMoney();
         report["payMoney"] = game->payMoney();
         const int32_t* weapon = game->userData.equipedItems.Find(0);
         report["ammoStock"] = weapon ? game->GetCurBulletGun(*weapon) : 0;
