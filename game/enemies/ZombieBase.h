@@ -80,6 +80,10 @@ struct PosShowHP {
     ShowHPType hpType = ShowHPType::Total;
 };
 
+// A boss's armour phase, which its bars show. Until the bosses' armour exists every zombie
+// stays at None.
+enum class eBossState { None = 0, HaveArmor = 1, RegenArmor = 2 };
+
 class ZombieBase : public FastColliderBody {
 public:
     ZombieBase();
@@ -295,6 +299,9 @@ public:
     float originalSpeed = 0.0f;
     // The pool that handed the zombie out, which takes it back.
     engine::Ref<ZombiePoolManager> ownerPool;
+
+    eBossState currentBossState = eBossState::None;
+    int currentArmor = 0;
 
     engine::Event<> OnMissPartChange;
     engine::Event<> OnZombieDestroyed;

@@ -11,9 +11,7 @@ engine::GameObject* MainUIController::Init() {
 }
 
 void MainUIController::Show(const GuiParams& params2) {
-    mainUIEvent->valueCurrentZombieDestroyed = 0.0f;
-    mainUIEvent->valueCurrentArmor = 0.0f;
-    mainUIEvent->valueCurrentPowDamage = 0.0f;
+    mainUIEvent->Show();
     GuiController::Show(params2);
 }
 
