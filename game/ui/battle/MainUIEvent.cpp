@@ -23,6 +23,7 @@
 #include "game/config/tables/ConfigWeapon.h"
 #include "game/core/battle/Gameplay.h"
 #include "game/core/data/DataPlayerDefault.h"
+#include "game/core/framework/KvUtil.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/effects/EffectPoolManager.h"
 #include "game/effects/ParticleEffects.h"
@@ -332,7 +333,7 @@ void MainUIEvent::UpdateUserInterface() {
             SetActive(noticeEmpty, true);
         }
         if (noticeEmptyLb) {
-            noticeEmptyLb->SetText(hub->userData.isAutoBuyAmmo ? kAutoBuyOn : kAutoBuyOff);
+            noticeEmptyLb->SetText(KvUtil::GetString(std::string(hub->userData.isAutoBuyAmmo ? kAutoBuyOn : kAutoBuyOff)));
         }
     }
     if (player) {
