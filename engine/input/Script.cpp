@@ -28,6 +28,20 @@ struct RunnerState {
     Script::WidgetResolver resolver;
     Script::ScreenshotHook screenshot;
     std::map<std::string, Script::Command, std::less<>> commands;
+    struct Verb {
+        Script::Command check;
+        Script::Command run;
+    };
+    std::map<std::string, Verb, std::less<>> verbs;
+    // The automatic taps: the widget, every how many frames, frames counted, a touch held.
+    struct AutoTap {
+        bool on = false;
+        std::string name;
+        int period = 0;
+        int counted = 0;
+        bool down = false;
+        Vector2 point;
+    } autoTap;
     ScriptInputSink sink;
     bool installed = false;
 };
@@ -288,6 +302,48 @@ ScriptStep ParseStep(int line, std::string_view fullLine) {
         }
         return step;
     }
+    if (name == "press") {
+        if (words.size() != 3) {
+            throw BadLine(line, "press needs a widget name and a frame count");
+        }
+        ScriptStep step;
+        step.kind = Kind::Press;
+        step.text = std::string(words[1]);
+        step.frames = WholeNumber(line, words[2], 1, "the frame count");
+        return step;
+    }
+    if (name == "autotap") {
+        ScriptStep step;
+        if (words.size() == 2 && words[1] == "off") {
+            step.kind = Kind::AutoTapOff;
+            return step;
+        }
+        if (words.size() != 3) {
+            throw BadLine(line, "autotap needs a widget name and a frame count, or off");
+        }
+        step.kind = Kind::AutoTap;
+        step.text = std::string(words[1]);
+        // A tap takes two frames: its touch goes down, then up.
+        step.frames = WholeNumber(line, words[2], 2, "the frames between taps");
+        return step;
+    }
+    const auto verb = State().verbs.find(name);
+    if (verb != State().verbs.end()) {
+        ScriptStep step;
+        step.kind = Kind::Verb;
+        step.text = std::string(name);
+        for (size_t i = 1; i < words.size(); ++i) {
+            step.arguments.emplace_back(words[i]);
+        }
+        try {
+            if (verb->second.check) {
+                verb->second.check(step.arguments);
+            }
+        } catch (const std::exception& error) {
+            throw BadLine(line, std::string(name) + ": " + Shown(error.what()));
+        }
+        return step;
+    }
     throw BadLine(line, "unknown step " + Quote(name));
 }
 
@@ -411,6 +467,73 @@ void RunPress(KeyCode key, int frames = 1) {
     Advance();
 }
 
+// Down on the first frame, up on frame `frames`, at the point resolved on the first.
+void RunPressWidget(ScriptStep& step) {
+    RunnerState& state = State();
+    if (state.progress == 0) {
+        const std::optional<Vector2> point = state.resolver ? state.resolver(step.text) : std::nullopt;
+        if (!point) {
+            Fail(step, "press " + Shown(step.text) + ": no widget of that name is shown");
+            return;
+        }
+        step.point = *point;
+        SendTouch(0, TouchPhase::Began, step.point);
+    }
+    if (state.progress < step.frames) {
+        ++state.progress;
+        return;
+    }
+    SendTouch(0, TouchPhase::Ended, step.point);
+    Advance();
+}
+
+void StopAutoTap() {
+    RunnerState::AutoTap& tap = State().autoTap;
+    if (tap.down) {
+        SendTouch(Script::autoTapFinger, TouchPhase::Ended, tap.point);
+    }
+    tap = {};
+}
+
+// Once a frame before the steps: lifts the last tap's touch, or taps when the period is up
+// and the widget shows.
+void TickAutoTap() {
+    RunnerState& state = State();
+    RunnerState::AutoTap& tap = state.autoTap;
+    if (!tap.on) {
+        return;
+    }
+    if (tap.down) {
+        SendTouch(Script::autoTapFinger, TouchPhase::Ended, tap.point);
+        tap.down = false;
+    }
+    if (++tap.counted < tap.period) {
+        return;
+    }
+    const std::optional<Vector2> point = state.resolver ? state.resolver(tap.name) : std::nullopt;
+    if (!point) {
+        return;
+    }
+    tap.counted = 0;
+    tap.point = *point;
+    tap.down = true;
+    SendTouch(Script::autoTapFinger, TouchPhase::Began, tap.point);
+}
+
+void RunVerb(const ScriptStep& step) {
+    RunnerState& state = State();
+    const auto found = state.verbs.find(step.text);
+    try {
+        if (found != state.verbs.end() && found->second.run) {
+            found->second.run(step.arguments);
+        }
+    } catch (const std::exception& error) {
+        Fail(step, Shown(step.text) + ": " + error.what());
+        return;
+    }
+    Advance();
+}
+
 void RunScreenshot(const ScriptStep& step) {
     RunnerState& state = State();
     if (!state.screenshot) {
@@ -474,6 +597,19 @@ bool RunOne(ScriptStep& step) {
         case Kind::Type: Input::FeedText(step.text); break;
         case Kind::Screenshot: RunScreenshot(step); return true;
         case Kind::Do: RunCommand(step); return true;
+        case Kind::Press: RunPressWidget(step); return true;
+        case Kind::AutoTap: {
+            StopAutoTap();
+            RunnerState::AutoTap& tap = state.autoTap;
+            tap.on = true;
+            tap.name = step.text;
+            tap.period = step.frames;
+            // The first tap comes in this frame's tick of the next frame.
+            tap.counted = step.frames - 1;
+            break;
+        }
+        case Kind::AutoTapOff: StopAutoTap(); break;
+        case Kind::Verb: RunVerb(step); return true;
     }
     Advance();
     return true;
@@ -481,6 +617,11 @@ bool RunOne(ScriptStep& step) {
 
 void RunFrame() {
     RunnerState& state = State();
+    if (state.running) {
+        TickAutoTap();
+    } else if (state.autoTap.on) {
+        StopAutoTap();
+    }
     while (state.running && state.index < state.steps.size()) {
         if (RunOne(state.steps[state.index])) {
             return;
@@ -590,6 +731,16 @@ void Script::SetCommand(const std::string& name, Command command) {
     }
 }
 
+void Script::SetVerb(const std::string& name, Command check, Command run) {
+    Install();
+    RunnerState& state = State();
+    if (run) {
+        state.verbs[name] = {std::move(check), std::move(run)};
+    } else {
+        state.verbs.erase(name);
+    }
+}
+
 void Script::SetInputSink(ScriptInputSink sink) {
     Install();
     State().sink = std::move(sink);
@@ -603,6 +754,7 @@ void Script::Reset() {
     fresh.screenshot = std::move(state.screenshot);
     fresh.sink = std::move(state.sink);
     fresh.commands = std::move(state.commands);
+    fresh.verbs = std::move(state.verbs);
     fresh.installed = state.installed;
     state = std::move(fresh);
 }

@@ -9,6 +9,9 @@
 //   back                  press Escape, release it the next frame
 //   key NAME              the same for a named key ("Space", "A", "F1")
 //   hold NAME N           hold a named key down for N frames, then release it
+//   press NAME N          a touch down on the named widget, held N frames, then up
+//   autotap NAME K        from now on, tap the named widget every K frames while it shows,
+//                         while the later steps run; `autotap off` stops it
 //   wait N                let N frames pass
 //   until KEY VALUE [MAX] wait until the run report's member KEY reads VALUE; fail after MAX
 //                         frames (default 3000)
@@ -17,6 +20,8 @@
 //   type TEXT             text typed for the interface toolkit
 //   screenshot FILE       ask the drawing module for a picture of the frame
 //   do NAME [ARGS...]     run a command the game registered under NAME, with its words
+//   VERB [ARGS...]        a step the game registered before the script is read (SetVerb),
+//                         whose words it checks then
 //
 // Points are pixels from the bottom-left corner. The runner does one step a frame (waits
 // take their frames; `until` and `wait` hand over to the next step in the frame they end),
@@ -35,13 +40,16 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { TapWidget, TapPoint, Down, Move, Up, Back, Key, Hold, Wait, Until, Pause, Resume, Close, Type, Screenshot, Do };
+    enum class Kind {
+        TapWidget, TapPoint, Down, Move, Up, Back, Key, Hold, Wait, Until, Pause, Resume, Close, Type, Screenshot, Do,
+        Press, AutoTap, AutoTapOff, Verb
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     Vector2 point;
     int finger = 0;
     KeyCode key = KeyCode::None;
-    // Frames to wait or to hold a key, or the most an `until` waits.
+    // Frames to wait, to hold a key or a touch, between automatic taps, or the most an `until` waits.
     int frames = 0;
     // The widget name, the report member, the text typed or the file.
     std::string text;
@@ -99,6 +107,11 @@ public:
     static void SetScreenshotHook(ScreenshotHook hook);
     // Registers (or, with an empty command, removes) a command; kept across Reset.
     static void SetCommand(const std::string& name, Command command);
+    // Registers a step of its own name: check reads its words when a script is read (throwing
+    // with a message fails that line), run does the step when it is reached. Kept across Reset.
+    static void SetVerb(const std::string& name, Command check, Command run);
+    // The finger of automatic taps, apart from the fingers steps use.
+    static constexpr int autoTapFinger = 9;
     // Also kept across Reset; a member left empty feeds Input directly.
     static void SetInputSink(ScriptInputSink sink);
 

@@ -110,6 +110,10 @@ TEST_F(ScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"type   ", 1, "type needs a text"},
         {"screenshot # no file", 1, "screenshot needs a file"},
         {"do # nothing to do", 1, "do needs a command name"},
+        {"press FireBtn", 1, "press needs a widget name and a frame count"},
+        {"press FireBtn 0", 1, "the frame count must be a whole number from 1, got '0'"},
+        {"autotap FireBtn", 1, "autotap needs a widget name and a frame count, or off"},
+        {"autotap FireBtn 1", 1, "the frames between taps must be a whole number from 2, got '1'"},
         {"wait 1\r\nwait 2\r\nTAP 1 2\r\n", 3, "unknown step 'TAP'"},
         {"wait 1\ntap " + std::string(4093, 'x') + "\n", 2, "the line is longer than 4096 bytes"},
         // Quoted texts show at most 80 characters, controls and broken UTF-8 as '?'.
@@ -316,6 +320,58 @@ TEST_F(ScriptTest, CommandsRunWithTheirWordsAndAnUnknownOrFailingOneFailsTheStep
     Script::SetCommand("hit", nullptr);
     Run("do hit 30\n", 2);
     EXPECT_EQ(Script::error(), "Script line 1: do 'hit': no such command in this run");
+}
+
+TEST_F(ScriptTest, PressKeepsTheTouchOnTheWidgetDownForExactlyItsFrames) {
+    Script::SetWidgetResolver([](std::string_view name) -> std::optional<Vector2> {
+        return name == "FireBtn" ? std::optional<Vector2>(Vector2(900, 100)) : std::nullopt;
+    });
+    Run("press FireBtn 3\ntap 5 5\npress Gone 2\n", 10);
+    EXPECT_EQ(Happened(), (std::vector<std::string>{"1: touch0@900,100=Began", "2: touch0@900,100=Stationary",
+                                                    "3: touch0@900,100=Stationary", "4: touch0@900,100=Ended",
+                                                    "5: touch0@5,5=Began", "6: touch0@5,5=Ended"}));
+    EXPECT_EQ(Script::error(), "Script line 3: press Gone: no widget of that name is shown");
+}
+
+TEST_F(ScriptTest, AutotapTapsEveryPeriodWhileTheWidgetShowsUntilItIsSwitchedOff) {
+    bool shown = true;
+    Script::SetWidgetResolver([&shown](std::string_view name) -> std::optional<Vector2> {
+        return name == "FireBtn" && shown ? std::optional<Vector2>(Vector2(900, 100)) : std::nullopt;
+    });
+    Script::Start(Script::Parse("autotap FireBtn 3\nwait 7\nautotap off\nwait 6\n"), true);
+    Frames(4);
+    shown = false;
+    Frames(3);
+    shown = true;
+    Frames(10);
+    const std::string down = "touch9@900,100=Began";
+    const std::string up = "touch9@900,100=Ended";
+    // Due at frame 5 while the widget is gone, the tap comes when it shows again; none after off.
+    EXPECT_EQ(Happened(), (std::vector<std::string>{"2: " + down, "3: " + up, "8: " + down, "9: " + up}));
+    EXPECT_FALSE(Script::failed());
+}
+
+TEST_F(ScriptTest, AStepOfTheGamesOwnChecksItsWordsWhenReadAndRunsWhenReached) {
+    std::vector<std::vector<std::string>> runs;
+    Script::SetVerb(
+        "aim",
+        [](const std::vector<std::string>& words) {
+            if (words.size() != 1) {
+                throw std::runtime_error("needs one word");
+            }
+        },
+        [&runs](const std::vector<std::string>& words) { runs.push_back(words); });
+    try {
+        Script::Parse("wait 1\naim\n");
+        ADD_FAILURE() << "a bad line of the verb is read";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), 2);
+        EXPECT_STREQ(error.what(), "line 2: aim: needs one word");
+    }
+    Run("aim zombie\naim off\n", 4);
+    EXPECT_EQ(runs, (std::vector<std::vector<std::string>>{{"zombie"}, {"off"}}));
+    Script::SetVerb("aim", nullptr, nullptr);
+    EXPECT_THROW(Script::Parse("aim zombie\n"), ScriptError);
 }
 
 TEST_F(ScriptTest, AnEmptyScriptEndsTheRunAtOnce) {
