@@ -31,6 +31,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UISystem.h"
 #include "game/config/framework/ConfigCheck.h"
+#include "game/content/ScriptCommands.h"
 #include "game/content/Game.h"
 
 using namespace engine;
@@ -229,6 +230,7 @@ int main(int argc, char** argv) {
             return holdout::CheckConfig(std::cout);
         }
         CheckDataDir(options);
+        holdout::content::RegisterScriptVerbs();
         std::vector<ScriptStep> steps = LoadScript(options);
         OpenStoredSettings(options);
         Input::Install();

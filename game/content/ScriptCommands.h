@@ -12,4 +12,9 @@ namespace holdout::content {
 //   tutorial-done        the tutorial counts as played, so the game saves
 void RegisterScriptCommands();
 
+// The game's own steps, registered before a script is read so that their lines are checked:
+//   aim zombie | aim X Y Z | aim off   from now on, each frame turns the player's view at the
+//                                      head of the nearest live zombie or at the point
+void RegisterScriptVerbs();
+
 }  // namespace holdout::content
