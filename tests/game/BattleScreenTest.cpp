@@ -1,11 +1,16 @@
 // The battle screen's bars, labels, buttons, alert and back key in a battle place.
 
+#include <cmath>
 #include <string>
 
 #include "BattleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Script.h"
+#include "engine/render/Camera.h"
+#include "game/content/ScriptCommands.h"
+#include "game/content/ui/UiTemplates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "game/core/data/DataPlayerDefault.h"
@@ -187,6 +192,79 @@ TEST_F(BattleScreenTest, TheDebugBulletButtonSwitchesHitEffectsAndUnknownNamesDo
     screen->OnButton("FireBtn");
     EXPECT_EQ(gun->fired, 0);
     EXPECT_EQ(MainUIEvent::ButtonNames().size(), 28u);
+}
+
+TEST_F(BattleScreenTest, TheMissionBarCatchesUpInABattleOfFewerThanFiveZombies) {
+    PrepareBattle(kStillBattle);
+    BeginBattle();
+    ASSERT_TRUE(RunUntil([&] { return Alive().size() == 2; }));
+    screen = MainUIEvent::instance();
+    engine::GameObject* bar = engine::GameObject::Create("Mission");
+    screen->missionProgress = bar->AddComponent<engine::UISlider>();
+    screen->valueCurrentZombieDestroyed = 0.0f;
+    Alive().front()->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
+    ASSERT_EQ(gameplay->currentZombieDestroyed(), 1);
+    // The rate is the total over 5 a second: 0.4 kills a second for two zombies.
+    Frames(32, kTick);
+    EXPECT_NEAR(screen->valueCurrentZombieDestroyed, 0.4f, 0.05f);
+    Frames(64, kTick);
+    EXPECT_FLOAT_EQ(screen->valueCurrentZombieDestroyed, 1.0f) << "and then it holds at the kills";
+    EXPECT_FLOAT_EQ(screen->missionProgress->value(), 0.5f);
+}
+
+TEST_F(BattleScreenTest, TheTemplatesFireButtonHandsItsPressToTheScreen) {
+    content::RegisterUiTemplates();
+    engine::GameObject* placed = content::PlaceUi("Prefab/UI/MainUIEvent");
+    ASSERT_NE(placed, nullptr);
+    auto* templated = placed->GetComponent<MainUIEvent>();
+    engine::Transform* fire = placed->transform().Find("FireBtn");
+    ASSERT_NE(fire, nullptr);
+    fire->gameObject().SendMessage("OnPress", true);
+    EXPECT_TRUE(templated->isFireBtnHovered);
+    fire->gameObject().SendMessage("OnPress", false);
+    EXPECT_FALSE(templated->isFireBtnHovered);
+    for (const std::string& name : MainUIEvent::ButtonNames()) {
+        int found = 0;
+        for (engine::Transform* child : placed->GetComponentsInChildren<engine::Transform>(true)) {
+            found += child->gameObject().name() == name ? 1 : 0;
+        }
+        EXPECT_EQ(found, 1) << name;
+    }
+}
+
+TEST_F(BattleScreenTest, AimingAtZombiesTurnsTheViewAtTheNearestLiveHeadWithinTheScenesLimits) {
+    PrepareBattle(kThreeWaveBattle);
+    player = hub->player.Get();
+    ASSERT_NE(player, nullptr);
+    Frames(1);
+    player->Init();
+    Frames(60);
+    const Vector3 eye = player->mainCamera ? player->mainCamera->transform().position() : player->transform().position();
+    ZombieBase* nearest = nullptr;
+    for (ZombieBase* zombie : pool()->Zombies()) {
+        if (zombie && !zombie->isDead() && zombie->gameObject().activeInHierarchy() &&
+            (!nearest || Vector3::Distance(eye, zombie->transform().position()) <
+                             Vector3::Distance(eye, nearest->transform().position()))) {
+            nearest = zombie;
+        }
+    }
+    ASSERT_NE(nearest, nullptr) << "a zombie walks";
+    content::RegisterScriptVerbs();
+    engine::Script::Start(engine::Script::Parse("aim zombie\nwait 3\naim off\n"), false);
+    Frames(2);
+    const Vector3 head = nearest->headCollider ? nearest->headCollider->transform().position()
+                                               : nearest->transform().position() + Vector3::up() * 1.6f;
+    const Vector3 to = head - (player->mainCamera ? player->mainCamera->transform().position() : player->transform().position());
+    float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
+    yaw = yaw < 0.0f ? yaw + 360.0f : yaw;
+    EXPECT_NEAR(player->rotationX, engine::Mathf::Clamp(yaw, player->minimumX, player->maximumX), 2.0f);
+    EXPECT_NEAR(player->destinationRot.eulerAngles().y, player->rotationX, 0.01f);
+    Frames(6);
+    const float held = player->rotationX;
+    player->rotationX = 0.0f;
+    Frames(3);
+    EXPECT_EQ(player->rotationX, 0.0f) << "no aiming after aim off (was " << held << ")";
+    engine::Script::Reset();
 }
 
 }  // namespace
