@@ -148,7 +148,7 @@ TEST_F(BattleFlowTest, AThreeWaveMissionReleasesEachWaveByKindWithinItsLimitsAnd
     EXPECT_NEAR(FirstReleaseOf(played, 1) - played.waveBegan.at(1), 8.0f, kFrameSlack);
     EXPECT_NEAR(FirstReleaseOf(played, 2) - played.waveBegan.at(2), 5.0f, kFrameSlack);
     EXPECT_EQ(MainUIEvent::instance()->alertsShown, 1);
-    EXPECT_EQ(MainUIEvent::instance()->dem, 3);
+    EXPECT_EQ(MainUIEvent::instance()->dem, 0) << "the alert of three pulses ran them all";
 
     EXPECT_EQ(gameplay->currentZombieDestroyed(), 12);
     EXPECT_EQ(gameplay->currWaveBattle, 3) << "after the last wave";

@@ -3,6 +3,7 @@
 // zombies of two parts.
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -31,6 +32,14 @@ public:
     void CacheStateManager() override {}
     ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
     bool isProtected() const override { return protectedFromShots; }
+    void BeHit(int damage, ZombiePart part, const Vector3& pointHit, const Vector3& dir, bool isCrit) override {
+        ++hits[part];
+    }
+    // The hits taken by a part.
+    int Hits(const ZombiePartDetectOnHit* detector) const {
+        const auto found = hits.find(detector->part);
+        return found == hits.end() ? 0 : found->second;
+    }
     bool IsBulletHit(const Vector3& fromPoint, const Vector3& toPoint, float radius, std::vector<BulletHit>& bulletHits,
                      int penetrateLimit, bool isArmorPiercing, int& penetrateCount) override {
         shotEnds.push_back(toPoint);
@@ -51,6 +60,7 @@ public:
     ZombiePartDetectOnHit* back = nullptr;
     bool protectedFromShots = false;
     std::vector<Vector3> shotEnds;
+    std::map<ZombiePart, int> hits;
 };
 
 class BattleScreenFireTest : public BattleTest {
@@ -200,10 +210,10 @@ TEST_F(BattleScreenFireTest, APenetratingShotDamagesEachZombieOnceAndLeavesOneTr
     TwoPartZombie* nearer = Zombie(5.0f);
     TwoPartZombie* farther = Zombie(9.0f);
     Shoot();
-    EXPECT_EQ(nearer->front->timesHit, 1);
-    EXPECT_EQ(nearer->back->timesHit, 0) << "one part per zombie in a straight shot";
-    EXPECT_EQ(farther->front->timesHit, 1);
-    EXPECT_EQ(farther->back->timesHit, 0);
+    EXPECT_EQ(nearer->Hits(nearer->front), 1);
+    EXPECT_EQ(nearer->Hits(nearer->back), 0) << "one part per zombie in a straight shot";
+    EXPECT_EQ(farther->Hits(farther->front), 1);
+    EXPECT_EQ(farther->Hits(farther->back), 0);
     EXPECT_EQ(screen->trailsDrawn, 1);
     EXPECT_LT(Vector3::Distance(screen->lastTrailEnd, farther->front->transform().position()), 1e-3f);
     EXPECT_EQ(player->lastAct, LastAction::FireNormal);
@@ -217,7 +227,7 @@ TEST_F(BattleScreenFireTest, AGroundWallStopsAShotThatDoesNotPierce) {
         Wall(4.0f);
         TwoPartZombie* behind = Zombie(7.0f);
         Shoot();
-        EXPECT_EQ(behind->front->timesHit, piercing ? 1 : 0);
+        EXPECT_EQ(behind->Hits(behind->front), piercing ? 1 : 0);
         engine::Object::Destroy(&behind->gameObject());
         if (engine::GameObject* wall = engine::GameObject::Find("TestWall")) {
             engine::Object::Destroy(wall);
@@ -231,7 +241,7 @@ TEST_F(BattleScreenFireTest, AProtectedZombieShowsNoHitEffectButTheTrailIsDrawn)
     guarded->protectedFromShots = true;
     const int effects = ZombieEffect::instance().requested;
     Shoot();
-    EXPECT_EQ(guarded->front->timesHit, 0);
+    EXPECT_EQ(guarded->Hits(guarded->front), 0);
     EXPECT_EQ(ZombieEffect::instance().requested, effects);
     EXPECT_EQ(screen->trailsDrawn, 1);
 }
@@ -243,10 +253,10 @@ TEST_F(BattleScreenFireTest, HitEffectsFollowTheDebugSwitchAndLeaveDamageAlone) 
         screen->tatBullet = shown;
         const int effects = ZombieEffect::instance().requested;
         const int played = ZombieEffect::instance().played;
-        const int hits = target->front->timesHit;
+        const int hits = target->Hits(target->front);
         const int trails = screen->trailsDrawn;
         Shoot();
-        EXPECT_EQ(target->front->timesHit - hits, 1);
+        EXPECT_EQ(target->Hits(target->front) - hits, 1);
         EXPECT_EQ(ZombieEffect::instance().requested - effects, shown ? 1 : 0);
         EXPECT_EQ(ZombieEffect::instance().played - played, shown ? 1 : 0) << "played with the trails";
         EXPECT_EQ(screen->trailsDrawn - trails, 1);
@@ -264,7 +274,7 @@ TEST_F(BattleScreenFireTest, ATrailShorterThanItsCutAndTheShortestIsNotDrawn) {
         TwoPartZombie* target = Zombie(c.distance);
         const int trails = screen->trailsDrawn;
         Shoot();
-        EXPECT_EQ(target->front->timesHit, 1);
+        EXPECT_EQ(target->Hits(target->front), 1);
         EXPECT_EQ(screen->trailsDrawn - trails, c.trails);
         engine::Object::Destroy(&target->gameObject());
         Frames(4, kTick);
@@ -283,10 +293,10 @@ TEST_F(BattleScreenFireTest, AShotgunSpreadsItsPelletsInsideItsCone) {
         SCOPED_TRACE(pellets);
         weapon.bulletCount = static_cast<uint8_t>(pellets);
         crowd->shotEnds.clear();
-        const int hits = crowd->front->timesHit;
+        const int hits = crowd->Hits(crowd->front);
         Shoot();
         ASSERT_EQ(static_cast<int>(crowd->shotEnds.size()), pellets);
-        EXPECT_EQ(crowd->front->timesHit - hits, pellets) << "pellets keep no list of struck zombies";
+        EXPECT_EQ(crowd->Hits(crowd->front) - hits, pellets) << "pellets keep no list of struck zombies";
         const Vector3 from = Eye() + player->transform().forward();
         // The offset of a pellet's end reaches sqrt 2 times the cone's radius (its depth
         // offset follows the cosine too).
