@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -76,8 +77,9 @@ protected:
         Frames(1);
         ASSERT_TRUE(screen->started);
         gun = player->gun.Get();
-        gun->SetCurBullet(30);
+        gun->SetCurBullet(kMagazine);
         gun->fireRate = 125;
+        gun->maxRadius = 0.0f;
         gun->curRadius = 0.0f;
         weapon.idItem = 4;
         weapon.gunType = static_cast<uint8_t>(GunType::Normal);
@@ -87,7 +89,18 @@ protected:
         gun->gunConfig = &weapon;
         screen->gunConfigCur = &weapon;
         KvUtil::NameLayers();
+        hub->userData.isAutoBuyAmmo = false;
+        // The weapon is raised before it fires.
+        for (int frame = 0; frame < 600 && gun->handStatus != TwoHandStatus::Idle; ++frame) {
+            Frames(1, kTick);
+        }
+        ASSERT_EQ(gun->handStatus, TwoHandStatus::Idle);
+        gun->SetCurBullet(kMagazine);
     }
+
+    // Rounds the weapon fired from its magazine.
+    int Fired() const { return kMagazine - gun->curBullet(); }
+    static constexpr int kMagazine = 60;
 
     Vector3 Eye() const {
         return player->mainCamera ? player->mainCamera->transform().position() : player->transform().position();
@@ -138,14 +151,16 @@ protected:
 // ---- when a request fires
 
 TEST_F(BattleScreenFireTest, AHeldSemiAutomaticWeaponFiresOncePerPress) {
+    gun->canHoldFire = false;
+    gun->isShoot3Steps = false;
     screen->OnFireBtnPressEvent(true);
     Frames(40, kTick);
-    EXPECT_EQ(gun->fired, 1);
+    EXPECT_EQ(Fired(), 1);
     screen->OnFireBtnPressEvent(false);
     Frames(4, kTick);
     screen->OnFireBtnPressEvent(true);
     Frames(10, kTick);
-    EXPECT_EQ(gun->fired, 2);
+    EXPECT_EQ(Fired(), 2);
 }
 
 TEST_F(BattleScreenFireTest, AHeldAutomaticWeaponFiresEveryFireRate) {
@@ -153,11 +168,11 @@ TEST_F(BattleScreenFireTest, AHeldAutomaticWeaponFiresEveryFireRate) {
         SCOPED_TRACE(threeSteps ? "three steps" : "hold to fire");
         gun->canHoldFire = !threeSteps;
         gun->isShoot3Steps = threeSteps;
-        const int before = gun->fired;
+        const int before = Fired();
         screen->OnFireBtnPressEvent(true);
         Frames(40, kTick);
         screen->OnFireBtnPressEvent(false);
-        EXPECT_EQ(gun->fired - before, 1 + 40 / 4) << "the press, then one shot each 125 ms";
+        EXPECT_EQ(Fired() - before, 1 + 40 / 4) << "the press, then one shot each 125 ms";
         Frames(8, kTick);
     }
 }
@@ -168,15 +183,15 @@ TEST_F(BattleScreenFireTest, APressDuringTheFireRateWaitOnlyHovers) {
     screen->OnFireBtnPressEvent(true);
     EXPECT_TRUE(screen->isFireBtnHovered);
     EXPECT_FALSE(screen->isFireBtnPressed);
-    EXPECT_EQ(gun->fired, 1);
+    EXPECT_EQ(Fired(), 1);
 }
 
 TEST_F(BattleScreenFireTest, AfterTheBattleEndsARequestOnlyStopsTheWeapon) {
     hub->isGameEnded = true;
-    const int stops = gun->stops;
+    engine::LogCapture log;
     screen->FireBtnOnClick(true);
-    EXPECT_EQ(gun->fired, 0);
-    EXPECT_EQ(gun->stops, stops + 1);
+    EXPECT_EQ(Fired(), 0);
+    EXPECT_TRUE(log.Contains("StopShotting"));
     EXPECT_EQ(screen->countFireRateState, MainUIEvent::eCountFireRate::End);
 }
 
@@ -186,20 +201,18 @@ TEST_F(BattleScreenFireTest, AnEmptyMagazineReloadsFromTheStockOrShowsTheEmptyNo
     gun->SetCurBullet(0);
     const struct {
         int stock;
-        bool autoBuy;
-        int reloads;
+        bool reloads;
         bool notice;
-    } cases[] = {{40, false, 1, false}, {0, false, 0, true}};
+    } cases[] = {{0, false, true}, {40, true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stock);
         notice->SetActive(false);
         hub->userData.ammoInventory.Set(gun->gunID, c.stock);
-        hub->userData.isAutoBuyAmmo = c.autoBuy;
-        const int reloads = gun->reloadChecks;
+        hub->userData.isAutoBuyAmmo = false;
         screen->FireBtnOnClick(true);
-        EXPECT_EQ(gun->reloadChecks - reloads, c.reloads);
+        EXPECT_EQ(gun->handStatus == TwoHandStatus::Reloading, c.reloads);
         EXPECT_EQ(notice->activeSelf(), c.notice);
-        EXPECT_EQ(gun->fired, 0);
+        EXPECT_EQ(gun->curBullet(), 0);
     }
 }
 
@@ -269,6 +282,8 @@ TEST_F(BattleScreenFireTest, ATrailShorterThanItsCutAndTheShortestIsNotDrawn) {
         float distance;
         int trails;
     } cases[] = {{1.6f, 0}, {1.8f, 1}, {4.0f, 1}};
+    // Trails are measured from the muzzle; without one, from the eye.
+    gun->obFire = nullptr;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.distance);
         TwoPartZombie* target = Zombie(c.distance);

@@ -189,8 +189,9 @@ TEST_F(BattleScreenTest, TheDebugBulletButtonSwitchesHitEffectsAndUnknownNamesDo
     screen->OnButton("BtnOffBullet");
     EXPECT_FALSE(screen->tatBullet);
     screen->OnButton("NoSuchButton");
+    const int magazine = gun->curBullet();
     screen->OnButton("FireBtn");
-    EXPECT_EQ(gun->fired, 0);
+    EXPECT_EQ(gun->curBullet(), magazine);
     EXPECT_EQ(MainUIEvent::ButtonNames().size(), 28u);
 }
 

@@ -618,6 +618,8 @@ TEST_F(GunControllerTest, NeverReloadRefillsTheMagazineAtOnceWithoutTheClip) {
 
 TEST_F(GunControllerTest, AnEmptyStockNeverReloadsAndSoundsOnceUntilBulletsCome) {
     ASSERT_TRUE(Idle());
+    // Else the battle screen buys ammunition as soon as the counts show none.
+    KvSystem::instance()->userData.isAutoBuyAmmo = false;
     SetStock(kRifle, 0);
     gun->SetCurBullet(0);
     Step(60);

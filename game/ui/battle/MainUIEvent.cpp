@@ -487,6 +487,7 @@ void MainUIEvent::PlusTimeGift(float value) { currentTimeGift = std::max(0.0f, c
 void MainUIEvent::VisibleAll() { transform().SetLocalScale(Vector3::zero()); }
 
 void MainUIEvent::UpdateGunType() {
+    ++gunTypeUpdates;
     GunController* gun = Gun();
     if (!gun || !gun->gunConfig) {
         return;
@@ -499,6 +500,7 @@ void MainUIEvent::UpdateGunType() {
 }
 
 void MainUIEvent::UpdatePicGun(int idGun) {
+    picGun = idGun;
     ConfigManager& config = ConfigManager::instance();
     const ConfigWeapon* weapons = config.Filled(config.configItem);
     const ItemConfig* item = weapons ? weapons->GetConfigByID(idGun) : nullptr;
@@ -528,6 +530,7 @@ void MainUIEvent::UpdateTaget() {
                            std::to_string(gun->curRadius));
         return;
     }
+    targetSize = move;
     targetPanel.UpdateAccuracy(move);
 }
 

@@ -93,7 +93,7 @@ public:
     void DrawBullwtDelay(const engine::Vector3& point, float trailSize);
     // The battle loading's warm-up shot: the weapon's look, no hits.
     void SimulateFireBtnOnClick();
-    void SimulateFireDoneEvent() {}
+    void SimulateFireDoneEvent() { ++simulatedFiresDone; }
     void SimulateBulletFreeHit(const engine::Vector3& fromPoint, const engine::Vector3& direction, GunType gunType,
                                float trailSize);
     void SimulateDrawBullet(const engine::Vector3& point, float trailSize);
@@ -226,11 +226,20 @@ public:
     int effectsDisabled = 0;
     int toadSplashes = 0;
     int simulatedFires = 0;
+    // What the weapon told it last: its picture's weapon, the cross's spread, and how often it
+    // was taken up and fired a shot.
+    int picGun = 0;
+    float targetSize = 0.0f;
+    int gunTypeUpdates = 0;
+    int firesDone = 0;
+    int simulatedFiresDone = 0;
     // Set-up has run.
     bool started = false;
 
 private:
     GunController* Gun() const;
+    // The hub's player when set-up has not cached it yet; false without one.
+    bool CachePlayer();
     // Where the shot starts: the camera, or the player without one.
     engine::Vector3 EyePosition() const;
     engine::Vector3 MuzzlePosition() const;

@@ -47,7 +47,15 @@ float BulletSpeedOf(const GunController& gun) {
 
 }  // namespace
 
-GunController* MainUIEvent::Gun() const { return player ? player->gun.Get() : nullptr; }
+// The weapon may report before the screen's set-up has cached the player.
+GunController* MainUIEvent::Gun() const {
+    PlayerController* owner = player.Get();
+    if (!owner) {
+        const KvSystem* hub = KvSystem::FindInstance();
+        owner = hub ? hub->player.Get() : nullptr;
+    }
+    return owner ? owner->gun.Get() : nullptr;
+}
 
 Vector3 MainUIEvent::EyePosition() const {
     if (!player) {
@@ -67,6 +75,15 @@ Vector3 MainUIEvent::MuzzlePosition() const {
     return EyePosition();
 }
 
+bool MainUIEvent::CachePlayer() {
+    if (!player) {
+        if (const KvSystem* hub = KvSystem::FindInstance()) {
+            player = hub->player;
+        }
+    }
+    return static_cast<bool>(player);
+}
+
 int MainUIEvent::PenetrationLimit() const {
     if (player && player->pow) {
         return INT_MAX;
@@ -76,7 +93,7 @@ int MainUIEvent::PenetrationLimit() const {
 
 void MainUIEvent::FireBtnOnClick(bool isFirstTime) {
     GunController* gun = Gun();
-    if (!gun) {
+    if (!gun || !CachePlayer()) {
         return;
     }
     KvSystem* hub = KvSystem::FindInstance();
@@ -170,8 +187,9 @@ Vector3 MainUIEvent::RandomPoint(const Vector3& fromPoint, const Vector3& toPoin
 
 void MainUIEvent::FireDoneEvent() {
     engine::Log::Info("这是开枪事件");
+    ++firesDone;
     GunController* gun = Gun();
-    if (!gun) {
+    if (!gun || !CachePlayer()) {
         return;
     }
     const GunType kind = gunConfigCur ? gunConfigCur->GetGunType() : GunType::Unknown;
