@@ -178,6 +178,14 @@ void TutorialDone(const Arguments&) {
     hub->userData.tutorialStep = hub->TutorialEndStep();
 }
 
+// The options screen's automatic ammunition switch, for runs that must see a stock run dry.
+void AutoAmmo(const Arguments& arguments) {
+    if (arguments.size() != 1 || (arguments[0] != "on" && arguments[0] != "off")) {
+        throw std::runtime_error("auto-ammo needs on or off");
+    }
+    KvSystem::instance()->userData.isAutoBuyAmmo = arguments[0] == "on";
+}
+
 GunController& BattleGun() {
     PlayerController& player = BattlePlayer();
     if (!player.gun) {
@@ -299,6 +307,7 @@ void RegisterScriptCommands() {
     engine::Script::SetCommand("fire-release", FireRelease);
     engine::Script::SetCommand("change-gun", ChangeGun);
     engine::Script::SetCommand("arm", Arm);
+    engine::Script::SetCommand("auto-ammo", AutoAmmo);
 }
 
 }  // namespace holdout::content

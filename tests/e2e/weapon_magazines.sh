@@ -2,7 +2,8 @@
 # A battle loaded through the loading screen, the fire button pressed and held as the battle
 # screen works it: each kind of weapon empties its magazine, reloads from its stock through
 # the reload clip's events (the hands in state 6, then back to 2), and the weapon-change button
-# lowers one weapon and raises the next. A weapon whose stock is spent stays empty.
+# lowers one weapon and raises the next. With the automatic ammunition off, a weapon whose
+# stock is spent stays empty.
 set -euo pipefail
 holdout="$1"
 work=$(mktemp -d)
@@ -13,6 +14,7 @@ start() {
     cat <<SCRIPT
 until gameState GAME_STATE_ACTION_PHRASE 3000
 do tutorial-done
+do auto-ammo off
 wait 30
 tap TouchToPlay
 wait 30

@@ -123,6 +123,8 @@ TEST_F(PauseScreenTest, ThePauseButtonAndTheBackKeyStopTheBattleBehindThePauseSc
         EXPECT_FALSE(gui->IsShowing("mainUIController"));
 
         pause->OnResumeClick();
+        // The battle screen redraws the label, and clears the request, in its next frame.
+        EXPECT_TRUE(gun->isChangeBulletNum) << "the ammunition label is drawn again";
         Frames(1);
         EXPECT_EQ(hub->gameCurState, GameState::GAME_STATE_ACTION_PHRASE);
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
@@ -130,7 +132,6 @@ TEST_F(PauseScreenTest, ThePauseButtonAndTheBackKeyStopTheBattleBehindThePauseSc
         EXPECT_TRUE(gui->IsShowing("mainUIController"));
         EXPECT_FALSE(gui->IsShowing("pauseGameUIController"));
         EXPECT_FALSE(pause->gameObject().activeSelf());
-        EXPECT_TRUE(gun->isChangeBulletNum) << "the ammunition label is drawn again";
         gun->isChangeBulletNum = false;
     }
 }

@@ -774,31 +774,4 @@ void MainUIEvent::RelaxGame() {
     SetActive(boss, false);
 }
 
-void MainUIEvent::IGMBtnOnClick() {
-    engine::Log::Info("弹出广告了");
-    GuiManager::instance()->ShowPauseGame();
-    KvSystem::instance()->SwitchState(GameState::GAME_STATE_IGM);
-}
-
-void MainUIEvent::Update() {
-    if (!engine::Input::GetKeyDown(engine::Input::backKey)) {
-        return;
-    }
-    // Only the battle screen's own handler: a holder made before the screen must not pause twice.
-    const GuiManager* gui = GuiManager::FindInstance();
-    if (!gui || !gui->mainUIController || gui->mainUIController->mainUIEvent.Get() != this) {
-        return;
-    }
-    KvSystem* hub = KvSystem::FindInstance();
-    if (!hub) {
-        return;
-    }
-    std::erase_if(hub->listBtnBack, [](const engine::Ref<engine::GameObject>& entry) { return !entry; });
-    if (hub->listBtnBack.empty() && hub->gameCurState == GameState::GAME_STATE_ACTION_PHRASE &&
-        !KvTutorialManager::isTutorialPlay && !hub->isGameEnded && !hub->endBattle && !hub->isGameAskRevive &&
-        !hub->isOpenIntroNewZombie) {
-        IGMBtnOnClick();
-    }
-}
-
 }  // namespace holdout

@@ -135,6 +135,8 @@ public:
     void NoticeEmptyCall() {}
     // The battle's total of kills is reached; the finisher is not built yet.
     void SetLastHit() { ++lastHits; }
+    // Whether the last hit's slow motion runs; it never does until the slow motion is played.
+    bool IsRunLastHit() const { return false; }
 
     // ---- firing state ----------------------------------------------------------------------
     bool isFireBtnPressed = false;
