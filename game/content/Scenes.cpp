@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/ui/UISprite.h"
 #include "game/content/BattleScene.h"
 #include "game/content/Interface.h"
@@ -67,6 +69,8 @@ void BuildHub() {
     GameObject* zombies = Child(object, "ZombiePoolManager");
     engine::PoolManager::Create(ZombiePoolManager::kPoolName, zombies);
     zombies->AddComponent<ZombiePoolManager>();
+    // The walkers' explorers, kept with the hub through every load.
+    GameObject* explorers = Child(object, "ExplorerPool");
     auto* tracking = Child(object, "TrackingManager")->AddComponent<TrackingManager>();
     auto* client = Child(object, "KvClient")->AddComponent<KvClient>();
     auto* quests = Child(object, "QuestManager")->AddComponent<QuestManager>();
@@ -79,6 +83,7 @@ void BuildHub() {
     hub->trackingManager = tracking;
     hub->questManager = quests;
     hub->client = client;
+    hub->explorerPool = engine::PoolManager::Create("ExplorerPool", explorers);
     GameObject* sceneHelper = GameObject::Create("SceneManager");
     auto* scenes = sceneHelper->AddComponent<SceneManager>();
     scenes->uiLoading = Child(sceneHelper, "UILoading");
@@ -177,6 +182,17 @@ void WallNodes(GameObject* group, const char* name, const engine::Vector3& from,
 
 }  // namespace
 
+void BuildBattleNavMesh() {
+    // The floor, the walls and the cover: the zombies and the player never feed the mesh.
+    engine::NavMeshBuildSettings settings;
+    // The widest walker's radius.
+    settings.agentRadius = 0.5f;
+    settings.walkableLayerMask = (1 << static_cast<int>(KvLayer::Ground)) | (1 << static_cast<int>(KvLayer::DynamicObject));
+    if (!engine::NavMesh::Build(settings)) {
+        engine::Log::Error("The battle place has no walkable floor");
+    }
+}
+
 void BuildBattlePlace(int sceneIndex) {
     GameObject::Create(SceneIDName(static_cast<SceneID>(sceneIndex)));
     const Place look = PlaceLook(sceneIndex);
@@ -216,6 +232,7 @@ void BuildBattlePlace(int sceneIndex) {
     BuildPlaceAmbience(static_cast<SceneID>(sceneIndex));
     BuildWeaponPlaceParts();
     BuildBattleGameplay(sceneIndex);
+    BuildBattleNavMesh();
 }
 
 void RegisterScenes() {

@@ -9,5 +9,7 @@ void RegisterScenes();
 void BuildSplash();
 void BuildMap();
 void BuildBattlePlace(int sceneIndex);
+// The battle place's navigation mesh over its floor, round its walls and cover.
+void BuildBattleNavMesh();
 
 }  // namespace holdout::content

@@ -249,6 +249,7 @@ bool ZombieBase::StartAction(AppearanceType appType, const engine::Vector3& pos)
 }
 
 void ZombieBase::UpdateBase() {
+    ReleaseRetiredStateManagers();
     if (isDespawned) {
         return;
     }

@@ -205,6 +205,10 @@ public:
         SetStateManager<T>();
     }
     ZombieStateManager* stateManager() const { return stateManager_.get(); }
+    // Destroys the machines replaced since the last call; the kinds call it at the start of a
+    // step, when no machine is on the stack.
+    void ReleaseRetiredStateManagers() { retiredStateManagers_.clear(); }
+    size_t retiredStateManagerCount() const { return retiredStateManagers_.size(); }
     // A clip event of that name reaches a zombie (it has a receiver in the one table).
     static bool AnswersClipEvent(std::string_view name);
 
@@ -331,6 +335,7 @@ private:
     void CacheActiveColliders();
 
     std::unique_ptr<ZombieStateManager> stateManager_;
+    std::vector<std::unique_ptr<ZombieStateManager>> retiredStateManagers_;
 };
 
 template <class T>
@@ -341,7 +346,9 @@ void ZombieBase::SetStateManager() {
             return;
         }
         stateManager_->Deactive();
-        stateManager_.reset();
+        // The old machine may be the caller (its OnStateChanged hands the zombie over), so it
+        // lives until the zombie's next step.
+        retiredStateManagers_.push_back(std::move(stateManager_));
     }
     stateManager_ = std::make_unique<T>();
     stateManager_->SetHandler(this);

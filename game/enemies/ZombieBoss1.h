@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/ZombieStandInKind.h"
 
 namespace holdout {
 
-class ZombieBoss1 : public ZombieWalkingBase {
+class ZombieBoss1 : public ZombieWalkingStandIn {
 public:
     // The stones it throws; none until the boss's attacks exist.
     std::vector<engine::Ref<engine::GameObject>> stones;

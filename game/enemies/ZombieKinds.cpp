@@ -9,7 +9,8 @@
 #include "game/enemies/ZombieCrawlCeiling.h"
 #include "game/enemies/ZombieDesmodus.h"
 #include "game/enemies/ZombieTroll.h"
-#include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/ZombieStandInKind.h"
+#include "game/enemies/ZombieWalk.h"
 
 namespace holdout {
 
@@ -31,7 +32,7 @@ using F = ZombieFamily;
 // In ZombieModel order; the static_assert below keeps it so.
 constexpr std::array<ZombieKind, static_cast<size_t>(M::Count)> kKinds{{
     {M::None, {}, F::None, nullptr, false},
-    {M::Homeless, "Prefab/Zombie/MaleZombieHigh_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, false},
+    {M::Homeless, "Prefab/Zombie/MaleZombieHigh_NoMecanim", F::Walking, BuildStandIn<ZombieWalk>, false},
     {M::FatDaddy, {}, F::None, nullptr, false},
     {M::FatMommy, {}, F::None, nullptr, false},
     {M::Thief, {}, F::None, nullptr, false},
@@ -43,14 +44,14 @@ constexpr std::array<ZombieKind, static_cast<size_t>(M::Count)> kKinds{{
     {M::Devil, {}, F::None, nullptr, false},
     {M::HomelessJump, {}, F::None, nullptr, false},
     {M::HomelessFastAppear, {}, F::None, nullptr, false},
-    {M::Dog, "Prefab/Zombie/MaleZombieDog_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
-    {M::Machinist, "Prefab/Zombie/MaleZombieMachinist_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, false},
+    {M::Dog, "Prefab/Zombie/MaleZombieDog_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingStandIn>, true},
+    {M::Machinist, "Prefab/Zombie/MaleZombieMachinist_NoMecanim", F::Walking, BuildStandIn<ZombieMachinist>, false},
     {M::Desmodus, "Prefab/Zombie/Z_Desmodus", F::Route, BuildStandIn<ZombieDesmodus>, true},
-    {M::Venom, "Prefab/Zombie/MaleZombieVenom_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
-    {M::Policeman, "Prefab/Zombie/ZombiePoliceman_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingBase>, false},
-    {M::Boomer, "Prefab/Zombie/Z_Bombmer", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
+    {M::Venom, "Prefab/Zombie/MaleZombieVenom_NoMecanim", F::Walking, BuildStandIn<ZombieWalkingStandIn>, true},
+    {M::Policeman, "Prefab/Zombie/ZombiePoliceman_NoMecanim", F::Walking, BuildStandIn<ZombiePoliceman>, false},
+    {M::Boomer, "Prefab/Zombie/Z_Bombmer", F::Walking, BuildStandIn<ZombieWalkingStandIn>, true},
     {M::Troll, "Prefab/Zombie/Z_Troll", F::Boss, BuildStandIn<ZombieTroll>, true, true},
-    {M::Toad, "Prefab/Zombie/Z_Toad", F::Walking, BuildStandIn<ZombieWalkingBase>, true},
+    {M::Toad, "Prefab/Zombie/Z_Toad", F::Walking, BuildStandIn<ZombieWalkingStandIn>, true},
 }};
 
 constexpr bool InModelOrder() {

@@ -1,26 +1,33 @@
 #include "game/enemies/ZombieStandInKind.h"
 
+#include <type_traits>
+
 #include "engine/core/Time.h"
 #include "game/enemies/ZombieModelData.h"
 
 namespace holdout {
 
-ZombieStandInKind::ZombieStandInKind() { OnZombieDie.Add(this, &ZombieStandInKind::OnDied); }
-
-void ZombieStandInKind::OnDied() {
-    timeDestroying = kStandInDeathSeconds;
-    StartDestroyedMe(timeDestroying);
+template <class Base>
+ZombieStandIn<Base>::ZombieStandIn() {
+    this->OnZombieDie.Add(this, &ZombieStandIn::OnDied);
 }
 
-void ZombieStandInKind::UpdateInit() {
-    switch (initZombieState) {
+template <class Base>
+void ZombieStandIn<Base>::OnDied() {
+    this->timeDestroying = ZombieBase::kStandInDeathSeconds;
+    this->StartDestroyedMe(this->timeDestroying);
+}
+
+template <class Base>
+void ZombieStandIn<Base>::UpdateInit() {
+    switch (this->initZombieState) {
         case InitState::INIT_STEP_SUB_1:
             // Set up at once, so a start waits only for the base's steps; a new life has every part.
             misspart = 0;
             CacheStateManager();
             ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
-            livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-            initZombieState = InitState::INIT_END;
+            this->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
+            this->initZombieState = InitState::INIT_END;
             break;
         default:
             ZombieBase::UpdateInit();
@@ -28,43 +35,53 @@ void ZombieStandInKind::UpdateInit() {
     }
 }
 
-bool ZombieStandInKind::StartAction(AppearanceType appType, const engine::Vector3& pos) {
+template <class Base>
+bool ZombieStandIn<Base>::StartAction(AppearanceType appType, const engine::Vector3& pos) {
     if (!ZombieBase::StartAction(appType, pos)) {
         return false;
     }
-    livingState = ZombieLivingState::ZOMBIE_LIVING;
-    willStartAction = false;
+    this->livingState = ZombieLivingState::ZOMBIE_LIVING;
+    this->willStartAction = false;
+    if constexpr (std::is_base_of_v<ZombieWalkingBase, Base>) {
+        this->transform().SetPosition(pos);
+    }
     return true;
 }
 
-bool ZombieStandInKind::Resting() const {
-    return livingState == ZombieLivingState::ZOMBIE_DESPAWNED ||
-           livingState == ZombieLivingState::ZOMBIE_INIT_PENDING;
+template <class Base>
+bool ZombieStandIn<Base>::Resting() const {
+    return this->livingState == ZombieLivingState::ZOMBIE_DESPAWNED ||
+           this->livingState == ZombieLivingState::ZOMBIE_INIT_PENDING;
 }
 
-void ZombieStandInKind::FixedUpdate() {
-    if (willStartAction) {
-        StartAction(zombieAppType, zombieStartPos);
+template <class Base>
+void ZombieStandIn<Base>::FixedUpdate() {
+    if (this->willStartAction) {
+        StartAction(this->zombieAppType, this->zombieStartPos);
     }
-    if (!Resting() && !IsInitialized()) {
+    if (!Resting() && !this->IsInitialized()) {
         UpdateInit();
     }
 }
 
-void ZombieStandInKind::Update() {
-    if (isDeadImmediate && !isDespawned) {
+template <class Base>
+void ZombieStandIn<Base>::Update() {
+    if (this->isDeadImmediate && !this->isDespawned) {
         // The burst's hit is processed first, so its death is booked before the body goes.
-        if (!isDeadAlready && IsInitialized() && isStartedAction) {
-            UpdateBase();
+        if (!this->isDeadAlready && this->IsInitialized() && this->isStartedAction) {
+            this->UpdateBase();
         }
-        if (isDeadAlready || countFrameCheckDead < engine::Time::frameCount()) {
-            Despawn();
+        if (this->isDeadAlready || this->countFrameCheckDead < engine::Time::frameCount()) {
+            this->Despawn();
         }
         return;
     }
-    if (!Resting() && IsInitialized() && isStartedAction) {
-        UpdateBase();
+    if (!Resting() && this->IsInitialized() && this->isStartedAction) {
+        this->UpdateBase();
     }
 }
+
+template class ZombieStandIn<ZombieBase>;
+template class ZombieStandIn<ZombieWalkingStandInBase>;
 
 }  // namespace holdout

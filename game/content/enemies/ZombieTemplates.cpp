@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/anim/Animation.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -27,7 +29,7 @@
 #include "game/enemies/ZombieModelData.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePartModelData.h"
-#include "game/enemies/ZombieWalkingBase.h"
+#include "game/enemies/ZombieWalk.h"
 
 namespace holdout::content {
 
@@ -315,12 +317,26 @@ GameObject* SkinnedChild(GameObject* parent, const std::string& name, std::share
     return object;
 }
 
+// Degrees a second an explorer turns towards its travel.
+constexpr float kExplorerTurnDegrees = 360.0f;
+
+// The walker class that plays the model.
+ZombieWalk* AddWalkerKind(GameObject* zombie, ZombieModel model) {
+    switch (model) {
+        case ZombieModel::Machinist:
+            return zombie->AddComponent<ZombieMachinist>();
+        case ZombieModel::Policeman:
+            return zombie->AddComponent<ZombiePoliceman>();
+        default:
+            return zombie->AddComponent<ZombieWalk>();
+    }
+}
+
 GameObject* BuildWalker(ZombieModel model, const std::string& name) {
     const WalkerMeshes& meshes = MeshesOf(model);
     GameObject* zombie = GameObject::Create(name);
     zombie->SetLayer(static_cast<int>(KvLayer::Zombie));
-    auto* walker = zombie->AddComponent<ZombieWalkingBase>();
-    walker->model = model;
+    ZombieWalk* walker = AddWalkerKind(zombie, model);
     BuildHumanoidSkeleton(zombie);
 
     GameObject* shadow = engine::CreatePrimitive(engine::PrimitiveType::Cylinder, "Shadow");
@@ -409,6 +425,13 @@ void RegisterZombieTemplates() {
             });
         }
     }
+    // The marker a walker's agent moves: an agent and, for a standing walker, an obstacle.
+    engine::Templates::Register("Prefab/Zombie/Explorer", [] {
+        GameObject* explorer = GameObject::Create("Explorer");
+        explorer->AddComponent<engine::NavMeshAgent>()->SetAngularSpeed(kExplorerTurnDegrees);
+        explorer->AddComponent<engine::NavMeshObstacle>()->SetEnabled(false);
+        return explorer;
+    });
     // Plain until dead zombies dissolve.
     engine::Resources::Provide<engine::Material>(ZombieModelData::kDissolveMaterial, engine::Material::Create("Lit"));
 }
