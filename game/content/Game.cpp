@@ -10,6 +10,7 @@
 #include "game/content/effects/EffectTemplates.h"
 #include "game/content/ScriptCommands.h"
 #include "game/content/ui/UiTemplates.h"
+#include "game/core/battle/Gameplay.h"
 #include "game/core/framework/ChosenLanguage.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/framework/NoticeLog.h"
@@ -124,6 +125,11 @@ void FillReport(nlohmann::ordered_json& report) {
         const int32_t* weapon = game->userData.equipedItems.Find(0);
         report["ammoStock"] = weapon ? game->GetCurBulletGun(*weapon) : 0;
     }
+    // The battle's kills, whether it is won, and the wave under way (-1 before the first).
+    const Gameplay* battle = Gameplay::IsInstanceValid() ? Gameplay::instance() : nullptr;
+    report["kills"] = battle ? battle->currentZombieDestroyed() : 0;
+    report["isWin"] = hub != nullptr && hub->IsWin();
+    report["wave"] = battle ? battle->currWaveBattle : -1;
 }
 
 }  // namespace holdout
