@@ -70,7 +70,9 @@ void ZombieKindStateManager::BeHit(ZombiePart beHitPart, AnimSkill beHitSkill, b
 
 void ZombieKindStateManager::Dead(ZombiePart beDeadPart, AnimSkill beHitSkill, AnimStrength beHitStrength) {
     const bool cause = beHitSkill != AnimSkill::None || IsZombiePart(beDeadPart);
-    if (cause && !IsLock(AnimLock::BeingDead) && !IsLock(AnimLock::Disappear) && !IsLock(AnimLock::Appear)) {
+    // A change of layout under way makes it a special-state death, as for the walker.
+    if (cause && !IsLock(AnimLock::BeingDead) && !IsLock(AnimLock::ChangingState) && !IsLock(AnimLock::Disappear) &&
+        !IsLock(AnimLock::Appear)) {
         nextState = ZombieState::Dead;
         actionPart = beDeadPart;
         actionSkill = beHitSkill;

@@ -75,7 +75,8 @@ protected:
         const auto& marked = Rada::instance()->marked;
         for (; seen < marked.size(); ++seen) {
             const ZombieBase* zombie = marked[seen]->GetComponent<ZombieBase>();
-            played.releases.push_back({wave, zombie->zombieModel(), Time::time(), zombie->transform().position()});
+            // Where it was started: a walker still finishing its set-up stands there a step later.
+            played.releases.push_back({wave, zombie->zombieModel(), Time::time(), zombie->zombieStartPos});
         }
         played.mostInScene[wave] = std::max(played.mostInScene[wave], InScene());
     }
@@ -183,6 +184,9 @@ TEST_F(BattleFlowTest, TheLastKillRaisesTheWinFlagAndItsRemovalShowsTheResult) {
 TEST_F(BattleFlowTest, TheWaveLimitHoldsAcrossSpawnPointsUntilAZombieLeaves) {
     PrepareBattle(kThreeWaveBattle);
     BeginBattle();
+    // The walkers reach the player and strike; it must outlive the count.
+    hub->player->timeImmortal = 1000.0f;
+    hub->player->Immortal();
     Frames(60 * 30);
     EXPECT_EQ(InScene(), 4) << "three walkers and two hounds, at most four at once";
     EXPECT_EQ(gameplay->gamePlayWaves[0].remainZombie, 1);

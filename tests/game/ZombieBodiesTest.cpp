@@ -139,7 +139,9 @@ TEST_F(ZombieBodiesTest, ASetUpWalkerShowsItsFullBodyOnly) {
     pool()->LoadZombiePrefabs(false);
     for (ZombieModel kind : kWalkers) {
         ZombieBase* walker = Walker(kind, {0, 0, -10});
-        FinishZombieSetUp();
+        // A walker waits for its start before its last set-up step shows the body.
+        walker->StartAction(AppearanceType::Normal, {0, 0, -10});
+        ASSERT_TRUE(RunUntil([&] { return walker->isStartedAction; }, 10));
         ASSERT_EQ(walker->skinnedMesh.size(), 1u);
         EXPECT_EQ(walker->skinnedMesh[0]->name(), ZombieModelData::GetMeshName(kind, ModelLOD::Hi, ModelStatus::Full));
         int active = 0;

@@ -57,7 +57,9 @@ TEST_F(ZombiePoolTest, ATakenBackZombieStaysActiveAtTheHiddenPlaceAndIsHandedOut
     engine::GameObject* first = Spawn(ZombieModel::Homeless, kWalker);
     ZombieBase* zombie = first->GetComponent<ZombieBase>();
     zombie->StartAction(AppearanceType::Normal, {1.0f, 0.0f, -20.0f});
-    EXPECT_EQ(zombie->transform().position(), engine::Vector3(1.0f, 0.0f, -20.0f));
+    // A walker waiting for its start finishes its set-up first.
+    ASSERT_TRUE(RunUntil([&] { return zombie->isStartedAction; }, 10));
+    EXPECT_LT(engine::Vector3::Distance(zombie->transform().position(), {1.0f, 0.0f, -20.0f}), 0.05f);
     zombie->Despawn();
     EXPECT_TRUE(first->activeSelf());
     EXPECT_TRUE(zombie->isDead());
@@ -94,7 +96,8 @@ TEST_F(ZombiePoolTest, EveryKindWithATemplateStartsAsItsFamilyEnters) {
         EXPECT_EQ(object->name(), std::string(kind.templatePath.substr(kind.templatePath.rfind('/') + 1)) + "(Clone)");
         gameplay->StartZombieType(object, static_cast<int>(kind.model), kPoint, kSpeed);
         ZombieBase* zombie = object->GetComponent<ZombieBase>();
-        EXPECT_TRUE(zombie->isStartedAction);
+        // The walkers finish their last set-up step once started.
+        EXPECT_TRUE(RunUntil([&] { return zombie->isStartedAction; }, 10));
         EXPECT_EQ(zombie->originalSpeed, kSpeed);
         const auto* crawler = object->GetComponent<ZombieCrawlCeiling>();
         const auto* flyer = object->GetComponent<ZombieDesmodus>();

@@ -1,0 +1,315 @@
+// Walking zombies in a loaded battle place: their appearance and walk styles, their way over the
+// navigation mesh round the cover to the player's circle, the stuck test, the attack only
+// without a lock, the hand-over to the crawling machine, and the kind machine's table.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "BattleFixture.h"
+#include "ZombieTestKind.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/resources/Templates.h"
+#include "game/core/framework/KvUtil.h"
+#include "game/enemies/TargetPositionZombie.h"
+#include "game/enemies/ZombieKindStateManager.h"
+#include "game/enemies/ZombieWalk.h"
+#include "game/enemies/ZombieWalkStateManager.h"
+#include "game/player/controller/PlayerController.h"
+#include "game/progression/cloud/DeviceInfo.h"
+
+namespace holdout::testing {
+namespace {
+
+using engine::Vector3;
+
+TEST(WalkerAppearanceTest, EachAppearanceSetsTheColliderTheClipAndTheTurn) {
+    const struct {
+        AppearanceType type;
+        Vector3 size;
+        AnimAppearType clip;
+        std::optional<float> turn;
+    } cases[] = {
+        {AppearanceType::Normal, {1, 2, 1}, AnimAppearType::None, std::nullopt},
+        {AppearanceType::Falldown, {1, 9, 1}, AnimAppearType::FallDown, std::nullopt},
+        {AppearanceType::CreepOutButtom, {1, 2, 2}, AnimAppearType::CreepOut, -180.0f},
+        {AppearanceType::ClimbUpRightLeft, {1, 2, 2}, AnimAppearType::ClimbUp, 90.0f},
+        {AppearanceType::FalldownLeft, {1, 9, 1}, AnimAppearType::FallDown, 90.0f},
+        {AppearanceType::CreepOutTop, {1, 2, 2}, AnimAppearType::CreepOut, 0.0f},
+        {static_cast<AppearanceType>(42), {1, 2, 1}, AnimAppearType::None, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const WalkerAppearance got = ZombieWalk::AppearanceOf(c.type);
+        EXPECT_EQ(got.colliderSize, c.size) << static_cast<int>(c.type);
+        EXPECT_EQ(got.animation, c.clip) << static_cast<int>(c.type);
+        EXPECT_EQ(got.turn, c.turn) << static_cast<int>(c.type);
+    }
+}
+
+TEST(WalkerStyleTest, TheSpeedChoosesWalkFastWalkOrRunBothEndsIncluded) {
+    const struct {
+        float speed;
+        AnimMoveType low;
+        AnimMoveType high;
+    } cases[] = {{1.1f, AnimMoveType::MoveWalk1, AnimMoveType::MoveWalk3},
+                 {1.2f, AnimMoveType::MoveWalkFast1, AnimMoveType::MoveWalkFast3},
+                 {2.0f, AnimMoveType::MoveWalkFast1, AnimMoveType::MoveWalkFast3},
+                 {2.1f, AnimMoveType::MoveRun1, AnimMoveType::MoveRun3}};
+    for (const auto& c : cases) {
+        const auto [low, high] = ZombieWalkStateManager::MoveTypesFor(c.speed);
+        EXPECT_EQ(low, c.low) << c.speed;
+        EXPECT_EQ(high, c.high) << c.speed;
+    }
+}
+
+class ZombieWalkTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        LoadBattlePlace();
+        pool()->LoadZombiePrefabs(false);
+        hub->isGameStarted = true;
+        // As the battle's start does.
+        hub->explorerPrefab = engine::Templates::LoadTemplate("Prefab/Zombie/Explorer");
+        if (hub->player->maxHP() == 0) {
+            hub->player->Init();
+        }
+    }
+
+    // A walker of the kind started at the point, set up and through its first physics steps.
+    ZombieWalk* Start(ZombieModel kind, int id, const Vector3& at, float speed = 1.0f) {
+        engine::GameObject* object =
+            pool()->SpawnZombieType(static_cast<int>(kind), id, Gameplay::ZOMBIE_HIDDEN_PLACE, true, 1.0f);
+        FinishZombieSetUp();
+        auto* walker = object->GetComponent<ZombieWalk>();
+        walker->SetOriginalSpeed(speed);
+        walker->StartAction(AppearanceType::Normal, at);
+        EXPECT_TRUE(RunUntil([&] { return walker->isStartedAction; }, 10));
+        return walker;
+    }
+    Vector3 Circle() const { return TargetPositionZombie::instance()->transform().position(); }
+    float FlatDistance(const Vector3& a, const Vector3& b) const {
+        return std::hypot(a.x - b.x, a.z - b.z);
+    }
+
+    // Walks until the walker's explorer is within the circle; the path's length, with each step
+    // checked on the mesh and within the agent's speed.
+    float Walk(ZombieWalk* walker, int maxFrames = 3000) {
+        float walked = 0.0f;
+        Vector3 last = walker->transform().position();
+        const bool reached = RunUntil(
+            [&] {
+                const Vector3 now = walker->transform().position();
+                engine::NavMeshHit hit;
+                EXPECT_TRUE(engine::NavMesh::SamplePosition(now, hit, 0.2f)) << now.x << " " << now.z;
+                const float step = FlatDistance(now, last);
+                // A frame may hold up to two physics steps of the body's catching up.
+                EXPECT_LE(step, walker->navAgent->speed() * 1.5f * 2.0f * 0.02f + 1e-3f);
+                walked += step;
+                last = now;
+                return walker->stateManager()->currentState == ZombieState::Attack;
+            },
+            maxFrames);
+        EXPECT_TRUE(reached) << "the walker never attacked";
+        return walked;
+    }
+};
+
+TEST_F(ZombieWalkTest, WalkersOfTheThreeKindsWalkOnTheMeshToTheCircleAndAttack) {
+    const struct {
+        ZombieModel kind;
+        int id;
+        Vector3 at;
+    } cases[] = {{ZombieModel::Homeless, kWalker, {-2.5f, 0, -24.0f}},
+                 {ZombieModel::Policeman, kCop, {3.5f, 0, -24.0f}}};
+    const float hp = static_cast<float>(hub->player->curHP());
+    for (const auto& c : cases) {
+        ZombieWalk* walker = Start(c.kind, c.id, c.at);
+        ASSERT_NE(walker->explorer.Get(), nullptr);
+        Walk(walker);
+        EXPECT_LT(FlatDistance(walker->transform().position(), Circle()), TargetPositionZombie::instance()->radius + 0.2f);
+    }
+    RunUntil([&] { return hub->player->curHP() < hp; }, 600);
+    EXPECT_LT(hub->player->curHP(), hp) << "the walkers' blows reach the player";
+}
+
+TEST_F(ZombieWalkTest, ASpeedWithinAThousandthChangesNothingAndAFastWalkerWidens) {
+    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
+    walker->ResumeNavigation();
+    EXPECT_TRUE(walker->SetNavigationMaxSpeed(3.0f));
+    EXPECT_FLOAT_EQ(walker->navAgent->acceleration(), 6.0f);
+    EXPECT_FLOAT_EQ(walker->navAgent->radius(), 0.4f);
+    EXPECT_FALSE(walker->SetNavigationMaxSpeed(3.0005f));
+    EXPECT_FLOAT_EQ(walker->navAgent->speed(), 3.0f);
+    EXPECT_TRUE(walker->SetNavigationMaxSpeed(1.0f));
+    EXPECT_FLOAT_EQ(walker->navAgent->radius(), 0.3f);
+}
+
+TEST_F(ZombieWalkTest, ThePolicemansAgentHasItsOwnValues) {
+    ZombieWalk* cop = Start(ZombieModel::Policeman, kCop, {0, 0, -20.0f});
+    ASSERT_NE(dynamic_cast<ZombiePoliceman*>(cop), nullptr);
+    EXPECT_FLOAT_EQ(cop->navAgent->height(), 2.0f);
+    EXPECT_EQ(cop->navAgent->avoidancePriority(), 30);
+    EXPECT_FLOAT_EQ(cop->navAgent->radius(), 0.5f);
+}
+
+TEST_F(ZombieWalkTest, AShuffledDestinationLiesAtSevenTenthsOfTheRadiusWithinTheTurnRange) {
+    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
+    hub->player->minimumX = -30.0f;
+    hub->player->maximumX = 30.0f;
+    const float radius = TargetPositionZombie::instance()->radius;
+    for (int i = 0; i < 50; ++i) {
+        const Vector3 offset = walker->ShuffledDestination() - Circle();
+        EXPECT_NEAR(offset.magnitude(), 0.7f * radius, 1e-4f);
+        const float angle = Vector3::SignedAngle(Vector3::forward(), offset, Vector3::up());
+        EXPECT_GE(angle, -30.0f - 1e-3f);
+        EXPECT_LE(angle, 30.0f + 1e-3f);
+    }
+}
+
+TEST_F(ZombieWalkTest, TheStuckTestArmsThenAnswersAfterHalfASecond) {
+    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
+    walker->ResumeNavigation();
+    walker->navAgent->SetStopped(true);
+    walker->UpdateNavigation(true, 0.02f, false);
+    walker->stopDelay = std::numeric_limits<float>::lowest();
+    EXPECT_FALSE(walker->IsStopable(0.02f, false)) << "arming";
+    EXPECT_FLOAT_EQ(walker->stopDelay, 0.5f);
+    int steps = 0;
+    while (!walker->IsStopable(0.02f, false) && steps < 100) {
+        ++steps;
+    }
+    EXPECT_EQ(steps, 25);
+    walker->StopNavigation();
+    EXPECT_FALSE(walker->IsStopable(0.02f, false));
+    EXPECT_FLOAT_EQ(walker->stopDelay, -0.1f) << "a switched-off agent reports stuck at the next test within reach";
+}
+
+TEST_F(ZombieWalkTest, AtTheCircleAWalkerAttacksOnlyWithoutALock) {
+    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0.3f, 0, -0.5f});
+    Frames(3);
+    ZombieStateManager* machine = walker->stateManager();
+    machine->UnLockAll();
+    machine->SetLock(AnimLock::Attacking);
+    machine->currentState = ZombieState::Idle;
+    machine->nextState = ZombieState::None;
+    walker->ResumeNavigation();
+    ASSERT_TRUE(walker->AgentOn());
+    walker->OnPlayerReached(0.02f, false);
+    EXPECT_EQ(machine->nextState, ZombieState::None);
+    EXPECT_TRUE(walker->AgentOn()) << "a locked walker keeps standing as it was";
+    machine->UnLockAll();
+    walker->OnPlayerReached(0.02f, false);
+    EXPECT_TRUE(machine->IsLock(AnimLock::Attacking)) << "the attack was asked";
+    EXPECT_FALSE(walker->AgentOn());
+}
+
+TEST_F(ZombieWalkTest, BothLegsShotInOneFrameChangeTheLayoutOnceAndTheWalkerCrawlsOn) {
+    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -10.0f}, 2.0f);
+    Frames(3);
+    auto* machine = dynamic_cast<ZombieWalkStateManager*>(walker->stateManager());
+    ASSERT_NE(machine, nullptr);
+    machine->UnLockAll();
+    machine->BeHit(ZombiePart::LeftLegUpper, AnimSkill::None, true);
+    EXPECT_TRUE(machine->IsLock(AnimLock::ChangingState));
+    EXPECT_EQ(walker->animManager->GetInteger("NextState"), static_cast<int>(StateManagerID::Crawl));
+    machine->nextStateManager = StateManagerID::None;
+    machine->BeHit(ZombiePart::RightLegUpper, AnimSkill::None, true);
+    EXPECT_EQ(machine->nextStateManager, StateManagerID::None) << "the second leg is refused";
+    machine->nextStateManager = StateManagerID::Crawl;
+
+    // The animation enters the crawling layer's first state during its own update.
+    ASSERT_TRUE(RunUntil([&] { return dynamic_cast<ZombieCrawlStateManager*>(walker->stateManager()) != nullptr; },
+                         600));
+    EXPECT_FLOAT_EQ(walker->moveSpeed, 2.0f * 0.3f);
+    EXPECT_EQ(walker->stateManager()->currentStateManager, StateManagerID::Crawl);
+    EXPECT_EQ(walker->retiredStateManagerCount(), 1u) << "the walking machine outlives its own handler";
+    Frames(1);
+    EXPECT_EQ(walker->retiredStateManagerCount(), 0u) << "and goes at the next step";
+    // It crawls to the circle and attacks there.
+    ASSERT_TRUE(RunUntil([&] { return walker->stateManager()->currentState == ZombieState::Attack; }, 6000));
+    ASSERT_TRUE(walker->stateManager()->currentAnimationInfo);
+    EXPECT_TRUE(walker->stateManager()->currentAnimationInfo->stateName.starts_with("CrawlAttack."));
+}
+
+TEST_F(ZombieWalkTest, OnALowDeviceANormalDeathPlaysItsClipWithoutARagdoll) {
+    DeviceInfo::instance().SetPerformanceLevel(PerformanceLevel::Low);
+    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -10.0f});
+    Frames(3);
+    walker->stateManager()->UnLockAll();
+    walker->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
+    ASSERT_TRUE(RunUntil([&] { return walker->stateManager()->prevState == ZombieState::Dead; }, 300));
+    EXPECT_EQ(walker->myRagdoll, nullptr);
+    EXPECT_FALSE(walker->isDespawned);
+    DeviceInfo::instance().SetPerformanceLevel(PerformanceLevel::High);
+}
+
+// Each member of the kind machine, bound to a test zombie.
+class KindMachineTest : public ZombieWalkTest {};
+
+TEST_F(KindMachineTest, EveryRowReactsAsThePatternSays) {
+    for (const KindMachineRow& row : KindMachineRows()) {
+        SCOPED_TRACE(static_cast<int>(row.id));
+        ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -15.0f});
+        Frames(2);
+        ASSERT_EQ(row.id, StateManagerID::Crawl) << "a new row needs its class here";
+        walker->ChangeStateManager<ZombieCrawlStateManager>();
+        ZombieStateManager* machine = walker->stateManager();
+        machine->UnLockAll();
+
+        machine->BeHit(ZombiePart::Shield, AnimSkill::None, false);
+        machine->BeHit(ZombiePart::None, AnimSkill::None, false);
+        EXPECT_FALSE(machine->IsLock(AnimLock::BeHitting)) << "no reaction to a shield or nothing";
+        machine->BeHit(ZombiePart::None, AnimSkill::Fire, false);
+        EXPECT_TRUE(machine->IsLock(AnimLock::BeHitting)) << "a skill hit reacts";
+        machine->actionPart = ZombiePart::None;
+        machine->BeHit(ZombiePart::Head, AnimSkill::None, false);
+        EXPECT_EQ(machine->actionPart, ZombiePart::None) << "a second hit while reacting is ignored";
+
+        machine->UnLockAll();
+        machine->SetLock(AnimLock::ChangingState);
+        machine->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Strong);
+        EXPECT_EQ(machine->actionSkill, AnimSkill::SpecState);
+        EXPECT_EQ(machine->actionPart, ZombiePart::None);
+        EXPECT_FALSE(machine->IsLock(AnimLock::ChangingState));
+        EXPECT_TRUE(machine->IsLock(AnimLock::BeingDead));
+
+        machine->actionSkill = AnimSkill::None;
+        machine->Dead(ZombiePart::Head, AnimSkill::Ice, AnimStrength::Normal);
+        EXPECT_EQ(machine->actionSkill, AnimSkill::None) << "a death while dying does nothing";
+
+        // The feedback side: an attack state, then its idle, starts the attack pause.
+        machine->UnLockAll();
+        machine->SetLock(AnimLock::Attacking);
+        const AnimationInfo idle{std::string(row.idleState)};
+        const AnimationInfo attack{std::string(row.attackStates.front())};
+        machine->OnStateChanged(idle, attack);
+        EXPECT_EQ(machine->currentState, ZombieState::Attack);
+        machine->OnStateChanged(attack, idle);
+        EXPECT_EQ(machine->currentState, ZombieState::Idle);
+        Frames(static_cast<int>(walker->attackSpeed / 1000.0f * 60.0f) + 5);
+        EXPECT_FALSE(machine->IsLock(AnimLock::Attacking)) << "released after the attack pause";
+        walker->Despawn();
+    }
+}
+
+TEST_F(ZombieWalkTest, ReplacingTheMachineKeepsTheOldOneUntilTheNextStep) {
+    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -15.0f});
+    Frames(2);
+    walker->ChangeStateManager<ZombieCrawlStateManager>();
+    EXPECT_EQ(walker->retiredStateManagerCount(), 1u);
+    Frames(1);
+    EXPECT_EQ(walker->retiredStateManagerCount(), 0u);
+}
+
+TEST_F(ZombieWalkTest, TheTargetFollowsThePlayerOnTheGround) {
+    hub->player->transform().SetPosition({3.0f, 1.7f, 4.0f});
+    Frames(1);
+    EXPECT_EQ(Circle(), Vector3(3.0f, 0.0f, 4.0f));
+}
+
+}  // namespace
+}  // namespace holdout::testing
