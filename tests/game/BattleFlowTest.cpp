@@ -196,6 +196,8 @@ TEST_F(BattleFlowTest, TheWaveLimitHoldsAcrossSpawnPointsUntilAZombieLeaves) {
     EXPECT_EQ(InScene(), 4) << "the dead one is still in the scene";
     ASSERT_TRUE(RunUntil([&] { return first->isDespawned; }));
     ASSERT_TRUE(RunUntil([&] { return gameplay->gamePlayWaves[0].remainZombie == 0; }, 600));
+    // A walker released finishes its set-up in the next physics steps, then starts.
+    Frames(3);
     EXPECT_EQ(InScene(), 4);
 }
 
