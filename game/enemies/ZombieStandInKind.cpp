@@ -23,7 +23,7 @@ void ZombieStandIn<Base>::UpdateInit() {
     switch (this->initZombieState) {
         case InitState::INIT_STEP_SUB_1:
             // Set up at once, so a start waits only for the base's steps; a new life has every part.
-            misspart = 0;
+            this->misspart = 0;
             CacheStateManager();
             ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
             this->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
