@@ -166,6 +166,9 @@ TEST_F(ZombieBodiesTest, AWalkerBackFromThePoolHasEveryPartAgain) {
     FinishZombieSetUp();
     EXPECT_EQ(walker->misspart, 0);
     EXPECT_TRUE(Detector(walker, BonePartName::UpperArmLeft)->fastCollider->isActive);
+    // Its last set-up step, which shows the body, waits for its start.
+    walker->StartAction(AppearanceType::Normal, {0, 0, -10});
+    ASSERT_TRUE(RunUntil([&] { return walker->isStartedAction; }, 10));
     ASSERT_EQ(walker->skinnedMesh.size(), 1u);
     EXPECT_EQ(walker->skinnedMesh[0]->name(), "ZM_Cutoff_0000_H");
 }

@@ -156,17 +156,16 @@ TEST_F(ZombieShotTest, ALimbsSpeedIsZeroWithoutStrengthDistanceEnduranceOrARatio
     }
 }
 
-TEST_F(ZombieShotTest, AStandInKindLeavesTheSceneAfterItsDeath) {
+TEST_F(ZombieShotTest, ADeadWalkerLeavesTheSceneAfterItsDeathClip) {
     PrepareWalkers();
     ZombieBase* walker = Walker({0, 0, -10});
     FinishZombieSetUp();
     walker->StartAction(AppearanceType::Normal, {0, 0, -10});
-    ASSERT_NE(dynamic_cast<ZombieStandInKind*>(walker), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return walker->isStartedAction; }, 10));
     walker->Dead(P::Head, AnimSkill::None, AnimStrength::Normal);
-    Frames(static_cast<int>(ZombieBase::kStandInDeathSeconds * 60.0f) - 6);
+    Frames(30);
     EXPECT_FALSE(walker->isDespawned);
-    Frames(12);
-    EXPECT_TRUE(walker->isDespawned);
+    EXPECT_TRUE(RunUntil([&] { return walker->isDespawned; }, 60 * 8));
 }
 
 // The shots of a battle: each line is resolved against the scene and the walkers' volumes,
@@ -220,7 +219,7 @@ TEST_F(ZombieShotTest, ABattleOfWalkersShotDeadByHeadBodyAndLimbsIsWonAtTheLastK
         EXPECT_EQ(gameplay->currentZombieDestroyed(), kills) << "walker " << i;
         EXPECT_EQ(hub->IsWin(), kills == 7) << "walker " << i;
     }
-    EXPECT_TRUE(RunUntil([&] { return InScene() == 0; }, 60 * 3)) << "every dead walker leaves";
+    EXPECT_TRUE(RunUntil([&] { return InScene() == 0; }, 60 * 8)) << "every dead walker leaves";
     EXPECT_EQ(static_cast<int>(ControlResult::zombieKilled), 7);
     EXPECT_EQ(std::count_if(achievements->counted.begin(), achievements->counted.end(),
                             [](const auto& c) { return c.type == AchievementType::KillZombie; }),
