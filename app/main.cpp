@@ -171,7 +171,7 @@ int RunWindowed(const holdout::app::Options& options) {
     return saved ? 0 : 1;
 }
 
-void PrintReport() { std::cout << Report::Build().dump() << std::endl; }
+void PrintReport(const nlohmann::ordered_json& report) { std::cout << report.dump() << std::endl; }
 
 // A script file that cannot be read is a bad command line; a bad line in it fails the run.
 std::vector<ScriptStep> LoadScript(const holdout::app::Options& options) {
@@ -208,6 +208,7 @@ bool StartScript(const holdout::app::Options& options, std::vector<ScriptStep> s
 
 int main(int argc, char** argv) {
     holdout::app::Options options;
+    nlohmann::ordered_json finalReport;
     try {
         options = holdout::app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {
@@ -253,6 +254,10 @@ int main(int argc, char** argv) {
             Log::Warning("The run ended before the script's line " + std::to_string(Script::currentLine()));
         }
         Application::Shutdown();
+        // Built while the stored settings are still open: the report reads some of them.
+        if (options.report) {
+            finalReport = Report::Build();
+        }
         PlayerPrefs::Close();
     } catch (const CommandLineError& error) {
         std::fprintf(stderr, "holdout: %s\n", error.what());
@@ -262,7 +267,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.report) {
-        PrintReport();
+        PrintReport(finalReport);
     }
     return Script::failed() ? 1 : status;
 }

@@ -22,6 +22,7 @@
 #include "game/player/controller/PlayerController.h"
 #include "game/player/weapons/GunController.h"
 #include "game/ui/framework/GuiManager.h"
+#include "game/ui/map/ControlResult.h"
 #include "game/ui/transition/TransitionManager.h"
 
 namespace holdout {
@@ -38,6 +39,8 @@ void FillReport(nlohmann::ordered_json& report) {
     const KvSystem* hub = KvSystem::FindInstance();
     const GameState state = hub ? hub->gameCurState : GameState::GAME_STATE_NONE;
     report["gameState"] = GameStateName(state);
+    // The mission progress as stored, hub or not.
+    report["curMis"] = KvSystem::CurMis();
     // The title card or story pictures cover the start menu while they show.
     const TransitionManager* transition = TransitionManager::Instance();
     report["titleCard"] = transition != nullptr && transition->isPresenting();
@@ -68,6 +71,7 @@ void FillReport(nlohmann::ordered_json& report) {
     // Cash, and each heated weapon's seconds until it is cool again (0 once cool).
     if (hub) {
         report["gameMoney"] = hub->userData.gameMoney;
+        report["payMoney"] = hub->userData.payMoney;
         nlohmann::ordered_json heat = nlohmann::ordered_json::object();
         const int64_t now = KvUtil::GetNumberOfSecondsFromMilestone();
         for (const auto& [idGun, coolAt] : hub->userData.inventoryOverHeat) {
@@ -77,6 +81,7 @@ void FillReport(nlohmann::ordered_json& report) {
         }
         report["heatSeconds"] = heat;
     }
+    report["battleResult"] = ControlResult::battleResult.get();
     report["reviveShown"] = GuiManager::IsInstanceValid() && GuiManager::instance()->IsShowing("reviveUIController");
     // The pause and options screens, the two settings they change most, the currencies and the
     // reserve of the first slot's weapon: leaving a battle from the pause screen grants nothing

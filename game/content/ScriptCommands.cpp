@@ -173,6 +173,12 @@ void Walkers(const Arguments&) {
 
 void Save(const Arguments&) { KvSystem::instance()->SaveGame(); }
 
+// The battle marked as won, as the battle screen's win control does, until zombies can be shot.
+void Win(const Arguments&) {
+    KvSystem::instance()->SetIsWin(true);
+    GuiManager::instance()->Show("uiResultControl");
+}
+
 void TutorialDone(const Arguments&) {
     KvSystem* hub = KvSystem::instance();
     hub->userData.tutorialStep = hub->TutorialEndStep();
@@ -302,6 +308,7 @@ void RegisterScriptCommands() {
     engine::Script::SetCommand("upgrade-armor", UpgradeArmor);
     engine::Script::SetCommand("save", Save);
     engine::Script::SetCommand("walkers", Walkers);
+    engine::Script::SetCommand("win", Win);
     engine::Script::SetCommand("tutorial-done", TutorialDone);
     engine::Script::SetCommand("fire-press", FirePress);
     engine::Script::SetCommand("fire-release", FireRelease);

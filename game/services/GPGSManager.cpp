@@ -51,3 +51,16 @@ void GPGSManager::LoadFromCloud(GPGSLoadCloudCallback callback) {
 }
 
 }  // namespace holdout
+
+namespace holdout {
+
+void GPGSManager::ReportScoreLeaderboard(const std::string& leaderboardId, int64_t score,
+                                         std::function<void(bool)> callback) {
+    engine::Platform::leaderboard().ReportScore(leaderboardId, score, [callback = std::move(callback)](bool done) {
+        if (callback) {
+            callback(done);
+        }
+    });
+}
+
+}  // namespace holdout

@@ -2,6 +2,7 @@
 // The phone's game services: sign-in and the player's cloud slot. Every answer comes once, on
 // the main thread, in a later frame.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,7 @@ public:
     void SaveToCloud(const std::string& text, GPGSSaveCloudCallback callback);
     // An empty slot, or one that cannot be read, answers FAILED with the empty text.
     void LoadFromCloud(GPGSLoadCloudCallback callback);
+    void ReportScoreLeaderboard(const std::string& leaderboardId, int64_t score, std::function<void(bool)> callback);
 };
 
 }  // namespace holdout

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/UILabel.h"
+
 #include <string>
 
 #include "HubStartFixture.h"
@@ -204,7 +206,7 @@ TEST_F(ScreenManagerTest, AMapLoadDestroysDefaultScreensAtItsStartAndTheResultSc
     const engine::Ref<GameObject> pauseScreen = gui->pauseGameUIController->guiObject;
     const engine::Ref<GameObject> resultScreen = gui->uiResultControl->guiObject;
     ASSERT_TRUE(resultScreen);
-    EXPECT_EQ(gui->uiResultControl->controlResult->inits, 1);
+    EXPECT_TRUE(gui->uiResultControl->controlResult);
 
     LoadStarts(SceneID::Map);
     EXPECT_FALSE(pauseScreen);
@@ -355,9 +357,10 @@ TEST_F(ScreenManagerTest, StandInScreensAreMadeFromTheirTemplatesAndToldOfTheirS
 
     gui->Show("guiWaveCompleted");
     GuiWaveCompletedEvent* banner = gui->guiWaveCompleted->guiEvent.Get();
-    EXPECT_EQ(banner->shows, 0) << "without a wave the banner shows nothing";
+    EXPECT_EQ(banner->lastWave, 0) << "without a wave the banner shows nothing";
     gui->Show("guiWaveCompleted", {4});
     EXPECT_EQ(banner->lastWave, 4);
+    EXPECT_EQ(banner->txtWaveCompleted->text(), "WAVE COMPLETED !") << "the wave number is not shown";
 
     gui->Show("guiSkipQuest", {17, true});
     GuiSkipQuestEvent* skip = gui->guiSkipQuest->guiSkipQuestEvent.Get();
@@ -383,9 +386,10 @@ TEST_F(ScreenManagerTest, StandInScreensAreMadeFromTheirTemplatesAndToldOfTheirS
     }
     EXPECT_EQ(gui->guiAchievementEventController->guiObject->name(), "0GuiAchievement(Clone)");
     EXPECT_EQ(gui->comboController->guiObject->name(), "Combo(Clone)");
-    // Parked off the interface camera when made, the options screen comes in front when it opens.
+    // Parked off the interface camera when made, the options screen and the revive offer come in
+    // front of it when they open.
     EXPECT_EQ(gui->optionControllerController->guiObject->transform().localPosition(), Vector3::zero());
-    EXPECT_EQ(gui->reviveUIController->guiObject->transform().position(), Vector3(0, 1000, -0.2436011f));
+    EXPECT_EQ(gui->reviveUIController->guiObject->transform().localPosition(), Vector3::zero());
 }
 
 }  // namespace

@@ -266,7 +266,7 @@ public:
     bool IsBossMission(const MisssionInfo& mission) const;
     bool IsBossMissionCur() { return IsBossMission(GetCurMissionSelect()); }
     // The player's current mission in the stored settings, 1 before any is stored.
-    int CurMis() const;
+    static int CurMis();
     void SetCurMis(int value);
     // The battle of the first-play tutorial, from the missions on the map.
     int GetIDBattleTutorial();

@@ -66,7 +66,7 @@ bool KvSystem::IsBossMission(const MisssionInfo& mission) const {
     return battle && (battle->type == "B" || battle->bossID != 0);
 }
 
-int KvSystem::CurMis() const { return engine::PlayerPrefs::GetInt(kCurMisKey, 1); }
+int KvSystem::CurMis() { return engine::PlayerPrefs::GetInt(kCurMisKey, 1); }
 
 void KvSystem::SetCurMis(int value) { engine::PlayerPrefs::SetInt(kCurMisKey, value); }
 

@@ -12,9 +12,7 @@ engine::GameObject* GuiSpawnZombieController::Init() {
     return GuiController::Init();
 }
 
-void GuiSpawnZombieController::Show(const GuiParams&) {
-    guiEvent->Show();
-}
+void GuiSpawnZombieController::Show(const GuiParams&) {}
 
 void GuiSpawnZombieController::Hide(const GuiParams&) {}
 

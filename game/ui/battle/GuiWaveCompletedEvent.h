@@ -1,19 +1,23 @@
 #pragma once
-// The wave-completed banner until it is built: it keeps the wave it was shown for.
+// The wave-completed banner: one line of text; the wave number is not shown.
 
 #include "engine/core/GameObject.h"
+
+namespace engine {
+class UILabel;
+}
 
 namespace holdout {
 
 class GuiWaveCompletedEvent : public engine::Behaviour {
 public:
-    void Show(int waveNumber) {
-        lastWave = waveNumber;
-        ++shows;
-    }
+    static constexpr const char* kText = "WAVE COMPLETED !";
 
+    void Show(int waveNumber);
+
+    engine::Ref<engine::UILabel> txtWaveCompleted;
+    // The wave it was last shown for.
     int lastWave = 0;
-    int shows = 0;
 };
 
 }  // namespace holdout

@@ -1,5 +1,8 @@
 #pragma once
-// The replay dialog until it is built: it counts its shows.
+// The replay dialog: its "OKBtn" restarts the current battle in place. Nothing opens it.
+
+#include <map>
+#include <string>
 
 #include "engine/core/GameObject.h"
 
@@ -7,9 +10,12 @@ namespace holdout {
 
 class UIReplay : public engine::Behaviour {
 public:
-    void Show() { ++shows; }
+    void Init() {}
+    void Show() { gameObject().SetActiveRecursively(true); }
+    void OnClick(engine::GameObject* clicked);
+    void ReplayClick();
 
-    int shows = 0;
+    static const std::map<std::string, int>& Names();
 };
 
 }  // namespace holdout

@@ -12,8 +12,9 @@ engine::GameObject* UIResultControl::Init() {
     return GuiController::Init();
 }
 
-void UIResultControl::Show(const GuiParams&) {
+void UIResultControl::Show(const GuiParams& params2) {
     controlResult->ShowMe();
+    GuiController::Show(params2);
 }
 
 }  // namespace holdout

@@ -1,4 +1,4 @@
-// The replay dialog, until it is built: its root and its component.
+// The replay dialog: a plate with its "OKBtn".
 
 #include "game/ui/battle/UIReplay.h"
 
@@ -7,6 +7,16 @@
 
 namespace holdout::content {
 
-engine::GameObject* BuildUIReplay() { return StandInScreen<UIReplay>("UIReplay"); }
+engine::GameObject* BuildUIReplay() {
+    engine::GameObject* root = ScreenRoot("UIReplay", 70);
+    root->AddComponent<UIReplay>();
+    AddPanel(root, "Plate", "ui_1103_Atlas", "panel_dark", 420, 200, {0, 0, 0}, 0);
+    AddLocalizedButton(root, "OKBtn", "Replay", 240, 64, {0, 0, 0}, [](engine::GameObject* button) {
+        if (UIReplay* replay = button->GetComponentInParent<UIReplay>()) {
+            replay->OnClick(button);
+        }
+    }, 2);
+    return root;
+}
 
 }  // namespace holdout::content
