@@ -154,7 +154,8 @@ TEST_F(PlayerHealthTest, AFatalHitBeforeTheWinKillsAndOffersTheReviveAfterItLeav
     EXPECT_EQ(player->curHP(), 1);
     EXPECT_FALSE(player->AlreadyDead());
     EXPECT_EQ(Sounds(), 1);
-    EXPECT_EQ(achievements->checked.back(), (KvAchievementManager::Count{AchievementType::BehitCount, 3}));
+    // Each opening of the revive offer starts the battle's hit count again.
+    EXPECT_EQ(achievements->checked.back(), (KvAchievementManager::Count{AchievementType::BehitCount, 1}));
 }
 
 TEST_F(PlayerHealthTest, ImmortalityTakesTheFirstFrameAndThenHoldsForTwoSecondsOfGameTime) {
