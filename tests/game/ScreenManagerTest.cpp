@@ -31,6 +31,8 @@
 #include "game/ui/map/ControlResult.h"
 #include "game/ui/screens/DialogNotEnough.h"
 #include "game/ui/screens/DialogNotEnoughController.h"
+#include "game/ui/screens/DialogStarterPack.h"
+#include "game/ui/screens/DialogStarterPackController.h"
 #include "game/ui/screens/GuiAchievementEventController.h"
 #include "game/ui/screens/GuiMovingSettingController.h"
 #include "game/ui/screens/GuiPlayerSettingController.h"
@@ -91,28 +93,28 @@ protected:
 };
 
 TEST_F(ScreenManagerTest, TheFirstShowMakesTheScreenUnderTheInterfaceCameraAndALaterOneOnlyResetsItsScale) {
-    ReviveUIController* revive = gui->reviveUIController.Get();
-    EXPECT_FALSE(gui->IsRegistered("reviveUIController"));
+    DialogStarterPackController* revive = gui->dialogStarterPackController.Get();
+    EXPECT_FALSE(gui->IsRegistered("dialogStarterPackController"));
     gui->Show(revive);
     ASSERT_TRUE(revive->guiObject);
     GameObject* screen = revive->guiObject.Get();
-    EXPECT_EQ(screen->name(), "ReviveUI(Clone)");
+    EXPECT_EQ(screen->name(), "DialogStarterPack(Clone)");
     EXPECT_EQ(screen->transform().parent(), &gui->_UIcamera->transform());
     EXPECT_EQ(gui->_UIcamera->gameObject().name(), "_UICamera");
-    EXPECT_TRUE(gui->IsRegistered("reviveUIController"));
-    EXPECT_EQ(revive->reviveUI->shows, 1);
+    EXPECT_TRUE(gui->IsRegistered("dialogStarterPackController"));
+    EXPECT_EQ(revive->dialogStarterPack->shows, 1);
 
     gui->Hide(revive);
     EXPECT_EQ(screen->transform().localScale(), Vector3(0.001f, 0.001f, 0.001f));
     EXPECT_TRUE(screen->activeInHierarchy()) << "hidden screens stay active";
-    EXPECT_EQ(revive->reviveUI->hides, 1);
-    EXPECT_FALSE(gui->IsShowing("reviveUIController"));
+    EXPECT_EQ(revive->dialogStarterPack->hides, 1);
+    EXPECT_FALSE(gui->IsShowing("dialogStarterPackController"));
 
-    gui->Show("reviveUIController");
+    gui->Show("dialogStarterPackController");
     EXPECT_EQ(revive->guiObject.Get(), screen) << "made once";
     EXPECT_EQ(screen->transform().localScale(), Vector3::one());
-    EXPECT_EQ(revive->reviveUI->shows, 2);
-    EXPECT_TRUE(gui->IsShowing("reviveUIController"));
+    EXPECT_EQ(revive->dialogStarterPack->shows, 2);
+    EXPECT_TRUE(gui->IsShowing("dialogStarterPackController"));
 }
 
 TEST_F(ScreenManagerTest, TheBattleInterfaceIsTurnedEdgeOnAndBackAndKeepsRunningWhileHidden) {
