@@ -18,6 +18,9 @@
 #include "game/content/player/PlayerContent.h"
 #include "game/content/player/WeaponModels.h"
 #include "game/content/ui/UiTemplates.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Templates.h"
+#include "game/ui/framework/GuiManager.h"
 #include "game/content/ui/screens/LogoScreen.h"
 #include "game/core/framework/GlobalData.h"
 #include "game/core/framework/KvUtil.h"
@@ -37,6 +40,7 @@
 #include "game/services/StartBattleNotification.h"
 #include "game/services/TrackingManager.h"
 #include "game/ui/map/ControlMap2D.h"
+#include "game/ui/map/KvCutsceneManager.h"
 
 namespace holdout::content {
 
@@ -108,16 +112,30 @@ void BuildSplash() {
     BuildLogoScreen();
 }
 
+// The map screen is made with the first map and lives with the interface from then on.
+void PlaceMapScreen() {
+    GuiManager* gui = GuiManager::instance();
+    if (gui->bigMap) {
+        return;
+    }
+    GameObject* screen = engine::Templates::Instantiate("Prefab/UI/BigMap", &InterfaceRoot()->transform());
+    if (!screen) {
+        return;
+    }
+    auto* map = screen->GetComponent<ControlMap2D>();
+    gui->bigMap = map;
+    if (engine::Transform* main = screen->transform().Find("MapMain")) {
+        gui->mapGO = &main->gameObject();
+    }
+    // Shown when the map's loading ends, which it listens for from now on.
+    map->AddCallBack();
+    map->Hide();
+}
+
 void BuildMap() {
-    GameObject* map = GameObject::Create("Map");
-    auto* control = map->AddComponent<ControlMap2D>();
-    // The map's own controls: the option button in the top right corner.
-    GameObject* controls = UiObject(InterfaceRoot(), "MapControls", {0, 0, 0});
-    MakePanel(controls, 5);
-    control->mapControls = controls;
-    GameObject* option = AddButton(controls, "BtnOption", "", 72, 72, {585, 305, 0},
-                                   [control](GameObject*) { control->OnOptionClick(); }, 3);
-    option->GetComponent<engine::UISprite>()->SetSpriteName("icon_settings");
+    GameObject::Create("Map");
+    PlaceMapScreen();
+    GameObject::Create("KvCutsceneManager")->AddComponent<KvCutsceneManager>();
     // The city seen from above: five districts, one for each battle place.
     SceneCamera({0.0f, 26.0f, -14.0f}, {0.0f, 0.0f, 2.0f}, {0.07f, 0.09f, 0.12f, 1.0f});
     SunAndFog({1.0f, 0.95f, 0.85f, 1.0f}, 0.8f, {0.07f, 0.09f, 0.12f, 1.0f}, 30.0f, 70.0f);

@@ -43,6 +43,10 @@ constexpr UiTemplate kUiTemplates[] = {
     {"Prefab/UI/GiftCodeEvent", BuildGiftCodeEvent},
     {"Prefab/UI/CompareDataEvent", BuildCompareDataEvent},
     {"Prefab/UI/Notice", BuildNotice},
+    // The map screen, made once with the first map, and its points and picker buttons.
+    {"Prefab/UI/BigMap", BuildBigMap},
+    {"Prefab/UI/BigMap/PointOnMap", BuildPointOnMap},
+    {"Prefab/UI/BigMap/MapItem", BuildMapItem},
     // Screens of the battle, made when first shown.
     {"Prefab/UI/KvTouchAction", BuildKvTouchAction},
     {"Prefab/UI/PlayerBehit", BuildPlayerBehit},

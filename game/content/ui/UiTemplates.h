@@ -62,6 +62,9 @@ engine::GameObject* BuildDailyBonusGui();
 engine::GameObject* BuildGiftCodeEvent();
 engine::GameObject* BuildCompareDataEvent();
 engine::GameObject* BuildNotice();
+engine::GameObject* BuildBigMap();
+engine::GameObject* BuildPointOnMap();
+engine::GameObject* BuildMapItem();
 engine::GameObject* BuildKvTouchAction();
 engine::GameObject* BuildPlayerBehit();
 

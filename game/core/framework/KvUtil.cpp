@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UISprite.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigAchievement.h"
 #include "game/config/tables/ConfigEff.h"
@@ -24,6 +26,7 @@
 #include "game/config/tables/ConfigLocalizeStatic.h"
 #include "game/config/tables/ConfigResourceString.h"
 #include "game/core/data/DataPlayerDefault.h"
+#include "game/core/framework/AtlasSlot.h"
 #include "game/core/framework/InterfaceSlot.h"
 #include "game/core/framework/KvDefine.h"
 #include "game/core/framework/PlayerRecord.h"
@@ -533,6 +536,27 @@ bool KvUtil::GetFirstCollider(const Vector3& currentPos, const Vector3& lineStar
 }
 
 engine::Font* KvUtil::GetCurFontByLang() { return InterfaceSlot::Font(); }
+
+void KvUtil::CheckAtlatHaveSprite(engine::UISprite* sprite) {
+    if (!sprite) {
+        return;
+    }
+    sprite->transform().SetLocalRotation(engine::Quaternion::identity());
+    const AtlasSlot::Atlases atlases = AtlasSlot::Read();
+    if (!sprite->atlas() && !atlases.main.empty()) {
+        sprite->SetAtlas(atlases.main);
+    }
+    if (sprite->hasSprite()) {
+        return;
+    }
+    for (const std::string& name : atlases.searchOrder) {
+        sprite->SetAtlas(name);
+        if (sprite->hasSprite()) {
+            return;
+        }
+    }
+    engine::Log::Info("No sprite " + sprite->gameObject().name());
+}
 
 engine::Vector3 KvUtil::GetPosPixelPerfect(const engine::Vector3& curpos) {
     const engine::Camera* camera = InterfaceSlot::Camera();

@@ -23,6 +23,7 @@ class Font;
 class GameObject;
 class Transform;
 struct RaycastHit;
+class UISprite;
 }  // namespace engine
 
 namespace holdout {
@@ -106,6 +107,10 @@ public:
     // An interface position snapped to the screen's pixel grid as the interface camera sees it
     // (z kept); unchanged without that camera.
     static engine::Vector3 GetPosPixelPerfect(const engine::Vector3& curpos);
+    // Makes sure the sprite's atlas holds its picture: unturned, the main atlas when it has
+    // none, else the first shared atlas that holds the name; logs "No sprite " and the
+    // object's name when none does.
+    static void CheckAtlatHaveSprite(engine::UISprite* sprite);
     // Gives the layers of KvLayer their names, so that tests by name find them.
     static void NameLayers();
     // The object and everything below it, depth first.

@@ -409,7 +409,8 @@ public:
     bool isConfirmedLoadData = true;
     bool isDataLoadOK = true;
     bool isLoadData = false;
-    bool isShowFirstPlay = true;
+    // Off until the tutorial's steps are built: a new player goes to the map, not the tutorial battle.
+    bool isShowFirstPlay = false;
     bool isUseCheat = false;
 
     // References to objects and managers.

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
 #include "engine/ui/UIRoot.h"
+#include "game/core/framework/AtlasSlot.h"
 #include "game/core/framework/InterfaceSlot.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
@@ -36,9 +37,19 @@ engine::Camera* ReadCamera(const engine::Behaviour& manager) {
     return static_cast<const GuiManager&>(manager)._UIcamera.Get();
 }
 
+AtlasSlot::Atlases ReadAtlases(const engine::Behaviour& manager) {
+    const auto& gui = static_cast<const GuiManager&>(manager);
+    return {gui.ui_1103_Atlas,
+            {gui.uiAtlasGun1, gui.uiAtlasGun2, gui.uiAtlasGun3, gui.uiAtlasLoading1, gui.ui_1103_Atlas,
+             gui.ui_1103_Atlas_Big, gui.ui_1103_Atlas_Money, gui.Atlas1}};
+}
+
 }  // namespace
 
-void GuiManager::Awake() { InterfaceSlot::Fill(*this, ReadFont, ReadCamera); }
+void GuiManager::Awake() {
+    InterfaceSlot::Fill(*this, ReadFont, ReadCamera);
+    AtlasSlot::Fill(*this, ReadAtlases);
+}
 
 void GuiManager::Start() {
     LoadingManager* loading = LoadingManager::instance();
