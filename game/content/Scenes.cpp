@@ -39,6 +39,7 @@
 #include "game/services/PushNotification.h"
 #include "game/services/StartBattleNotification.h"
 #include "game/services/TrackingManager.h"
+#include "game/ui/map/BoTextureDu.h"
 #include "game/ui/map/ControlMap2D.h"
 #include "game/ui/map/KvCutsceneManager.h"
 
@@ -127,6 +128,10 @@ void PlaceMapScreen() {
     if (engine::Transform* main = screen->transform().Find("MapMain")) {
         gui->mapGO = &main->gameObject();
     }
+    // The texture release runs while the map screen is hidden, so it lives beside it.
+    GameObject* textures = GameObject::Create("MapTextures");
+    textures->transform().SetParent(&InterfaceRoot()->transform(), false);
+    map->botexture = textures->AddComponent<BoTextureDu>();
     // Shown when the map's loading ends, which it listens for from now on.
     map->AddCallBack();
     map->Hide();

@@ -27,7 +27,7 @@ echo "$out"
 report=$(echo "$out" | tail -n 1)
 echo "$report" | grep -q '"notices":\["Do you want to upgrade this item?","Your armor needs no repair."\]' ||
     { echo "expected the upgrade question, then the repair refusal"; exit 1; }
-echo "$report" | grep -q '"gameMoney":11700' || { echo "expected the level-1 price of 800 paid"; exit 1; }
+echo "$report" | grep -q '"gameMoney":6200' || { echo "expected the level-1 price of 800 paid from the starting 7,000"; exit 1; }
 echo "$report" | grep -q '"armorDurability":120' || { echo "expected the vest full at level 2"; exit 1; }
 echo "$report" | grep -q '"lastClick":"BtnBack"' || { echo "expected the refusal closed"; exit 1; }
 echo "$report" | grep -q '"errors":0' || { echo "expected no errors"; exit 1; }

@@ -27,6 +27,6 @@ echo "$report" | grep -q '"gameState":"GAME_STATE_MAP"' || { echo "expected the 
 echo "$report" | grep -q '"Do you want to cool down"' || { echo "expected the cooling question"; exit 1; }
 echo "$report" | grep -q '"lastClick":"BtnYes"' || { echo "expected the question's yes to be clicked"; exit 1; }
 echo "$report" | grep -q '"heatSeconds":{"1":0}' || { echo "expected the weapon cool"; exit 1; }
-echo "$report" | grep -q '"gameMoney":12020' || { echo "expected 480 of the starting 12,500 cash paid"; exit 1; }
+echo "$report" | grep -q '"gameMoney":6520' || { echo "expected 480 of the starting 7,000 cash paid"; exit 1; }
 echo "$report" | grep -q '"errors":0' || { echo "expected no errors"; exit 1; }
 [ -s "$work/hot.png" ] || { echo "expected a picture of the hot weapon"; exit 1; }

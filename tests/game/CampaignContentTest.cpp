@@ -230,6 +230,15 @@ TEST_F(CampaignContentTest, TheBossSequenceRunsFromOneThroughTheBossMissions) {
     }
 }
 
+// Offers are kept under their position and picker missions under their number in one map:
+// no position may share a number with the picker's missions 1 to 200.
+TEST_F(CampaignContentTest, NoMapPositionSharesANumberWithThePickersMissions) {
+    ASSERT_FALSE(Tables().configPosition->records().empty());
+    for (const auto& position : Tables().configPosition->records()) {
+        EXPECT_GT(position->idPosition, 200) << int(position->idPosition);
+    }
+}
+
 TEST_F(CampaignContentTest, AMissionOfEachDifficultyHasAnIconAndTheMapsPointsResolve) {
     const ConfigIconOnMapUI& icons = *Tables().configIconOnMapUI;
     EXPECT_NE(icons.GetRandomIDEasy(), 0);

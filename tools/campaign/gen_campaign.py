@@ -108,7 +108,9 @@ class Campaign:
     def build_positions(self):
         t = self.d["texts"]
         name_id = t["positionFirst"]
-        position_id = 1
+        # Offers are kept by position and picker missions by number in the same map: the
+        # positions lie above the picker's 1 to 200 (a position is a byte).
+        position_id = 201
         for scene in self.d["scenes"]:
             ids = {"regular": []}
             places = [(p, "N") for p in scene["positions"]] + [(scene["lair"], "B"), (scene["cache"], "S")]

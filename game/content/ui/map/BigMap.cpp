@@ -19,7 +19,6 @@
 #include "game/player/BoostControls.h"
 #include "game/player/weapons/OverHeatUIControl.h"
 #include "game/ui/framework/GuiManager.h"
-#include "game/ui/map/BoTextureDu.h"
 #include "game/ui/map/ControlMap2D.h"
 #include "game/ui/map/ControlMission.h"
 #include "game/ui/map/ControlPointMap2D.h"
@@ -343,8 +342,6 @@ BattleEquip* BuildEquipment(ControlMap2D* map, GameObject* root) {
 GameObject* BuildBigMap() {
     GameObject* root = ScreenRoot("BigMap", kMapDepth);
     auto* map = root->AddComponent<ControlMap2D>();
-    root->AddComponent<BoTextureDu>();
-    map->botexture = root->GetComponent<BoTextureDu>();
     GameObject* main = UiObject(root, "MapMain", {0, 0, 0});
     BuildTopBar(map, main);
     BuildPositions(map, main);
