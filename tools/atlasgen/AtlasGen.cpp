@@ -7,7 +7,8 @@
 //
 //   name  WIDTHxHEIGHT  shape  key=value ...
 //
-// shapes: rect, rounded, circle, ring, gradient, icon (a glyph from the fonts), text.
+// shapes: rect, rounded, circle, ring, gradient, icon (a glyph from the fonts), text, gun (a
+// weapon's side view: stock, body, barrel, mag, drum and scope, see PaintGun).
 // keys: fill, fill2 (gradient end), outline, line (outline width), radius, thickness,
 // glyph (U+XXXX or the character), text ("quoted" when it has spaces), back (a plate
 // behind icons and texts: circle, rounded or none), backfill, scale (glyph size against the
@@ -382,6 +383,50 @@ void PaintPlate(Image& image, const Sprite& sprite) {
     }
 }
 
+// A weapon seen from the side, facing right, as a union of boxes: the stock, the body with a
+// sight on top, the barrel, the grip and the magazine (a drum when drum=1). Lengths are parts
+// of the sprite's width, heights parts of its height.
+void PaintGun(Image& image, const Sprite& sprite, Rgba fill, Rgba outline, float line) {
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    const float stock = Number(sprite, "stock", 0.2f) * w;
+    const float body = Number(sprite, "body", 0.4f) * w;
+    const float barrel = Number(sprite, "barrel", 0.12f) * h;
+    const float mag = Number(sprite, "mag", 0.3f) * h;
+    const bool drum = Number(sprite, "drum", 0.0f) > 0.5f;
+    const bool scope = Number(sprite, "scope", 0.0f) > 0.5f;
+    const float top = 0.3f * h;
+    const float bodyHeight = 0.26f * h;
+    // Distance to a box given by its corners (negative inside).
+    const auto box = [](float x, float y, float x0, float y0, float x1, float y1, float radius) {
+        return RoundedBoxDistance(x - x0, y - y0, x1 - x0, y1 - y0, std::min(radius, std::min(x1 - x0, y1 - y0) * 0.5f));
+    };
+    const float bodyEnd = stock + body;
+    const float gripX = stock + body * 0.15f;
+    const float magX = stock + body * 0.55f;
+    PaintShape(image, [&](float x, float y) {
+        float d = box(x, y, stock, top, bodyEnd, top + bodyHeight, 3.0f);
+        d = std::min(d, box(x, y, bodyEnd - 2.0f, top + bodyHeight * 0.2f, w - 2.0f, top + bodyHeight * 0.2f + barrel, 1.5f));
+        if (stock > 1.0f) {
+            d = std::min(d, box(x, y, 2.0f, top + bodyHeight * 0.1f, stock + 2.0f, top + bodyHeight * 1.5f, 4.0f));
+        }
+        d = std::min(d, box(x, y, gripX, top + bodyHeight - 2.0f, gripX + 0.06f * w + 4.0f, h * 0.92f, 3.0f));
+        if (mag > 0.0f) {
+            if (drum) {
+                d = std::min(d, std::hypot(x - (magX + mag * 0.5f), y - (top + bodyHeight + mag * 0.45f)) - mag * 0.5f);
+            } else {
+                d = std::min(d, box(x, y, magX, top + bodyHeight - 2.0f, magX + 0.07f * w + 3.0f, top + bodyHeight + mag, 2.0f));
+            }
+        }
+        if (scope) {
+            d = std::min(d, box(x, y, stock + body * 0.25f, top - 0.16f * h, stock + body * 0.8f, top - 0.02f * h, 4.0f));
+        } else {
+            d = std::min(d, box(x, y, bodyEnd - 8.0f, top - 0.08f * h, bodyEnd - 3.0f, top + 1.0f, 1.0f));
+        }
+        return d;
+    }, fill, fill, false, outline, line);
+}
+
 Image Draw(const Sprite& sprite, const Glyphs& glyphs) {
     Image image(sprite.width, sprite.height);
     const float w = static_cast<float>(sprite.width);
@@ -408,6 +453,8 @@ Image Draw(const Sprite& sprite, const Glyphs& glyphs) {
         PaintShape(image,
                    [&](float x, float y) { return std::abs(std::hypot(x - w * 0.5f, y - h * 0.5f) - (r - thickness * 0.5f)) - thickness * 0.5f; },
                    fill, fill2, gradient, outline, 0.0f);
+    } else if (sprite.shape == "gun") {
+        PaintGun(image, sprite, fill, outline, line);
     } else if (sprite.shape == "icon" || sprite.shape == "text") {
         PaintPlate(image, sprite);
         const std::u32string text = sprite.shape == "icon" ? GlyphText(sprite) : Decode(Option(sprite, "text"));
