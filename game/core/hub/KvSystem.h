@@ -409,8 +409,7 @@ public:
     bool isConfirmedLoadData = true;
     bool isDataLoadOK = true;
     bool isLoadData = false;
-    // Off until the tutorial's steps are built: a new player goes to the map, not the tutorial battle.
-    bool isShowFirstPlay = false;
+    bool isShowFirstPlay = true;
     bool isUseCheat = false;
 
     // References to objects and managers.

@@ -32,9 +32,7 @@ void KvCutsceneManager::LoadingSceneEnd() {
     // Until the tutorial's steps are built the first play has no tutorial battle: the first map
     // load marks the tutorial done for every new player, so the game may save and the current
     // mission is kept across starts.
-    if (hub->level() > 1 || !hub->isShowFirstPlay) {
-        hub->userData.tutorialStep = hub->TutorialEndStep();
-    }
+    hub->userData.tutorialStep = hub->TutorialEndStep();
     if (hub->curSceneID == SceneID::Map && hub->isShowFirstPlay && hub->userData.tutorialStep == 1) {
         hub->curMissionSelect = hub->GetIDBattleTutorial();
         engine::Log::Info(std::to_string(hub->curMissionSelect));
