@@ -11,7 +11,8 @@ shots="${PAUSE_SHOTS:-$work}"
 
 # A new player's purse and reserve, which leaving the battle must not change.
 fresh=$("$holdout" --headless --report --frames 30 --data-dir "$work/fresh" | tail -n 1)
-money=$(echo "$fresh" | grep -o '"gameMoney":[0-9]*')
+# A new player's first map sets the starting cash; the battle itself pays nothing.
+money='"gameMoney":7000'
 gold=$(echo "$fresh" | grep -o '"payMoney":[0-9]*')
 ammo=$(echo "$fresh" | grep -o '"ammoStock":[0-9]*')
 [ -n "$money" ] && [ -n "$gold" ] && [ -n "$ammo" ] || { echo "expected the purse and the reserve in the report"; exit 1; }

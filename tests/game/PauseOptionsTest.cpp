@@ -22,6 +22,7 @@
 #include "game/ui/battle/MainUIController.h"
 #include "game/ui/battle/MainUIEvent.h"
 #include "game/ui/framework/CtrlMenuPages.h"
+#include "game/ui/map/KvCutsceneManager.h"
 #include "game/ui/framework/KvMessageBox.h"
 #include "game/ui/screens/OptionController.h"
 #include "game/ui/screens/OptionControllerController.h"
@@ -222,7 +223,8 @@ TEST_F(PauseScreenTest, YesLeavesForTheMapWithoutTheBattlesRewardsAndReportsTheM
     ASSERT_TRUE(RunUntil([&] { return hub->gameCurState == GameState::GAME_STATE_MAP; }, 3000));
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(ResultShown());
-    EXPECT_EQ(hub->gameMoney(), cash);
+    // A new player's first map sets the starting cash; the battle itself pays nothing.
+    EXPECT_EQ(hub->gameMoney(), hub->level() <= 1 ? KvCutsceneManager::kStartingCash : cash);
     EXPECT_EQ(hub->payMoney(), gold);
     EXPECT_EQ(Stocks(), returned);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);

@@ -490,15 +490,4 @@ void ControlMap2D::LoadingSceneEnd() {
     }
 }
 
-void ControlMap2D::OnOptionClick() {
-    GuiManager* gui = GuiManager::instance();
-    gui->Show(gui->optionControllerController.Get());
-}
-
-void ControlMap2D::OnDestroy() {
-    if (mapControls) {
-        engine::Object::Destroy(mapControls.Get());
-    }
-}
-
 }  // namespace holdout

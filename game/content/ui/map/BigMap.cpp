@@ -131,7 +131,7 @@ void BuildMenu(ControlMap2D* map, GameObject* main) {
         {"BtnGiftCode", "Gift code", nullptr, false},
         {"BtnPayment", "Gold", &ControlMap2D::PaymentOpen, false},
         {"BtnFreeCash", "Free cash", &ControlMap2D::FreeCashOpen, true},
-        {"BtnOption", "Options", &ControlMap2D::OptionBtnClick, true},
+        {"BtnOption", "OPTIONS", &ControlMap2D::OptionBtnClick, true},
     };
     float x = -170.0f;
     for (const Entry& entry : entries) {
