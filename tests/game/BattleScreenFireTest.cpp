@@ -107,7 +107,7 @@ protected:
     }
     Vector3 Ahead(float distance) const { return Eye() + player->transform().forward() * distance; }
 
-    // A zombie whose front part stands at the distance ahead and its back part 0.2 behind.
+    // A zombie of two hit volumes: the front one at the distance ahead, the back one 0.2 behind it.
     TwoPartZombie* Zombie(float distance) {
         engine::GameObject* root = engine::GameObject::Create("TestZombie");
         root->SetLayer(static_cast<int>(KvLayer::Zombie));
