@@ -21,6 +21,8 @@
 #include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/player/weapons/GunController.h"
+#include "game/progression/quests/QuestData.h"
+#include "game/services/KvNofitication.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/map/ControlResult.h"
 #include "game/ui/transition/TransitionManager.h"
@@ -135,6 +137,26 @@ void FillReport(nlohmann::ordered_json& report) {
     report["kills"] = battle ? battle->currentZombieDestroyed() : 0;
     report["isWin"] = hub != nullptr && hub->IsWin();
     report["wave"] = battle ? battle->currWaveBattle : -1;
+    // The player's active quests as the record keeps them: id, kind, count and objective.
+    nlohmann::ordered_json quests = nlohmann::ordered_json::array();
+    if (hub) {
+        for (const auto& [id, quest] : hub->userData.questMissionData) {
+            quests.push_back({{"id", id},
+                              {"type", static_cast<int>(quest.questType)},
+                              {"count", quest.currCounter},
+                              {"objective", quest.counterObjective}});
+        }
+    }
+    report["quests"] = quests;
+    // The notices the banner put on show and the game seconds each stayed, to a hundredth.
+    nlohmann::ordered_json shows = nlohmann::ordered_json::array();
+    if (const KvNofitication* banner = KvNofitication::FindInstance()) {
+        for (const KvNofitication::ShownNotice& notice : banner->shownNotices) {
+            const double seconds = std::round(static_cast<double>(KvNofitication::SecondsOnShow(notice)) * 100.0) / 100.0;
+            shows.push_back({{"notice", notice.text}, {"seconds", seconds}});
+        }
+    }
+    report["bannerShows"] = shows;
 }
 
 }  // namespace holdout

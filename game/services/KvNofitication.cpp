@@ -39,7 +39,10 @@ void KvNofitication::ShowAuto(const std::string& key, const std::string& message
     if (txtCaption) {
         txtCaption->SetText(message);
     }
-    NoticeLog::Add((txtTitle ? txtTitle->text() + ": " : std::string()) + message);
+    const std::string text = (txtTitle ? txtTitle->text() + ": " : std::string()) + message;
+    NoticeLog::Add(text);
+    EndShown();
+    shownNotices.push_back({text, engine::Time::time()});
     MoveIn();
 }
 
@@ -57,7 +60,19 @@ void KvNofitication::MoveIn() {
     }
 }
 
+void KvNofitication::EndShown() {
+    if (!shownNotices.empty() && shownNotices.back().showing) {
+        shownNotices.back().seconds = engine::Time::time() - shownNotices.back().shownAt;
+        shownNotices.back().showing = false;
+    }
+}
+
+float KvNofitication::SecondsOnShow(const ShownNotice& notice) {
+    return notice.showing ? engine::Time::time() - notice.shownAt : notice.seconds;
+}
+
 void KvNofitication::MoveOut() {
+    EndShown();
     if (thisPanel) {
         thisPanel->SetEnabled(false);
     }

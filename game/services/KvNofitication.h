@@ -3,6 +3,7 @@
 // show one at a time for a few seconds, in game time (a paused game holds the notice on show).
 
 #include <string>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "game/core/framework/SingletonMono.h"
@@ -46,7 +47,20 @@ public:
     engine::OrderedMap<std::string, std::string> dicMessage;
     bool isShow = false;
 
+    // Each notice this banner put on show, with the game seconds it stayed (so far, while it
+    // still shows): what a headless run's report tells of it.
+    struct ShownNotice {
+        std::string text;
+        float shownAt = 0.0f;
+        float seconds = 0.0f;
+        bool showing = true;
+    };
+    std::vector<ShownNotice> shownNotices;
+    // The seconds the notice stayed on show; for the one still on show, until now.
+    static float SecondsOnShow(const ShownNotice& notice);
+
 private:
+    void EndShown();
     void Queue(const char* colour, const std::string& title, const std::string& message);
 };
 

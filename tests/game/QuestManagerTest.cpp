@@ -1,6 +1,7 @@
 // Quests over a small quest table and rank table: the first hand-out, counting by object and
 // mode, completion with its notice, rewards by rank, collection and the rank-up, repeating
-// quests, the equipment reward and the replacement of a quest whose row left the table.
+// quests, the equipment reward and its pop-up, the replacement of a quest whose row left the
+// table, and the banner's notices with the time each stays on show.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,17 @@
 
 #include "HubStartFixture.h"
 #include "engine/ui/UILabel.h"
+#include "game/config/tables/ConfigBattle.h"
 #include "game/config/tables/ConfigQuest.h"
+#include "game/core/data/BoostItems.h"
 #include "game/core/battle/Gameplay.h"
 #include "game/progression/quests/QuestData.h"
 #include "game/progression/quests/QuestManager.h"
 #include "game/services/KvNofitication.h"
+#include "game/ui/battle/MainUIEvent.h"
+#include "game/ui/battle/ShotPopup.h"
+#include "game/ui/battle/ShotPopupController.h"
+#include "game/ui/framework/GuiManager.h"
 
 namespace holdout::testing {
 namespace {
@@ -152,17 +159,46 @@ TEST_F(QuestManagerTest, ARepeatingQuestComesBackWithItsObjectiveGrown) {
     EXPECT_EQ(QuestData::createQuestData(6)->counterObjective, 20);
 }
 
-TEST_F(QuestManagerTest, AKnockedOffHatIsPaidAlsoAtTheHighestRank) {
+TEST_F(QuestManagerTest, AKnockedOffHatOrShieldIsPaidAndShownAlsoAtTheHighestRank) {
     engine::GameObject* holder = engine::GameObject::Create("Gameplay");
     Gameplay* gameplay = holder->AddComponent<Gameplay>();
-    gameplay->totalReward.emplace();
+    GuiManager* gui = GuiManager::instance();
+    ASSERT_TRUE(gui->mainUIController);
+    gui->Show("mainUIController");
+    const MainUIEvent* screen = MainUIEvent::FindInstance();
+    ASSERT_TRUE(screen && screen->targetPanel.Center);
+    ShotPopup* popups = gui->shotPopupController->shotPopup.Get();
     hub->isMaxRank = true;
     Active(49, QuestType::ShotOffHat, 5, 0);
-    quests->Counter(QuestType::ShotOffHat);
-    ASSERT_EQ(gameplay->totalReward->size(), 1u);
-    EXPECT_EQ(gameplay->totalReward->front()->typeGift, eTypeLuckyGift::GameMoney);
-    EXPECT_EQ(gameplay->totalReward->front()->number, hub->shotOffHatGold);
+    Active(48, QuestType::ShotOffShield, 5, 0);
+    const struct {
+        QuestType type;
+        uint16_t bias;
+        bool doubleGold;
+        int amount;
+        ePopup popup;
+    } cases[] = {{QuestType::ShotOffHat, 1, false, hub->shotOffHatGold, ePopup::ShotOffHat},
+                 {QuestType::ShotOffShield, 3, true, hub->shotOffShieldGold * 3 * 2, ePopup::ShotOffShield}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        BattleConfig battle;
+        battle.biasReward = c.bias;
+        gameplay->currBattle = &battle;
+        gameplay->totalReward.emplace();
+        hub->curBoostItemUsed[static_cast<size_t>(BoostItems::DoubleGold)] = c.doubleGold;
+        popups->created.clear();
+        quests->Counter(c.type);
+        ASSERT_EQ(gameplay->totalReward->size(), 1u);
+        EXPECT_EQ(gameplay->totalReward->front()->typeGift, eTypeLuckyGift::GameMoney);
+        EXPECT_EQ(gameplay->totalReward->front()->number, c.amount);
+        ASSERT_EQ(popups->created.size(), 1u);
+        EXPECT_EQ(popups->created[0].value, c.popup);
+        EXPECT_EQ(popups->created[0].number, c.amount);
+        EXPECT_EQ(popups->created[0].pos, screen->targetPanel.Center->position() + engine::Vector3(0.63f, -0.1f, 0.0f));
+        gameplay->currBattle = nullptr;
+    }
     EXPECT_EQ(Quest(49).currCounter, 0) << "at the highest rank quests do not count";
+    EXPECT_EQ(Quest(48).currCounter, 0);
 }
 
 TEST_F(QuestManagerTest, ASavedQuestWhoseRowLeftIsReplacedOnceAfterTheWalk) {
@@ -206,6 +242,10 @@ TEST_F(QuestManagerTest, PausedTimeHoldsTheNoticeOnShow) {
     engine::Time::SetTimeScale(1.0f);
     Frames(200);
     EXPECT_FALSE(banner->isShow);
+    ASSERT_EQ(banner->shownNotices.size(), 1u);
+    EXPECT_EQ(banner->shownNotices[0].text, "Quest completed!: held");
+    EXPECT_NEAR(KvNofitication::SecondsOnShow(banner->shownNotices[0]), KvNofitication::secondsOnShow, 0.02f)
+        << "the paused frames do not count";
 }
 
 }  // namespace

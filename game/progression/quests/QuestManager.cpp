@@ -18,6 +18,10 @@
 #include "game/progression/quests/QuestData.h"
 #include "game/services/KvNofitication.h"
 #include "game/services/TrackingManager.h"
+#include "game/ui/battle/MainUIEvent.h"
+#include "game/ui/battle/ShotPopup.h"
+#include "game/ui/battle/ShotPopupController.h"
+#include "game/ui/framework/GuiManager.h"
 
 namespace holdout {
 
@@ -25,6 +29,8 @@ namespace {
 
 constexpr int kNoticeTitleText = 1;
 constexpr size_t kDoubleGoldBoost = static_cast<size_t>(BoostItems::DoubleGold);
+// Beside the aiming mark, clear of the critical-hit pop-up on its other side.
+constexpr engine::Vector3 kEquipmentPopupOffset{0.63f, -0.1f, 0.0f};
 
 const QuestRecord* Record(int32_t questId) {
     ConfigQuest* quests = ConfigManager::instance().configQuest.get();
@@ -148,6 +154,13 @@ void QuestManager::PayEquipmentReward(QuestType type) {
     int amount = perKnock * (gameplay ? gameplay->GetBiasReward() : 1);
     if (hub->curBoostItemUsed[kDoubleGoldBoost]) {
         amount *= 2;
+    }
+    const MainUIEvent* screen = MainUIEvent::FindInstance();
+    GuiManager* gui = GuiManager::FindInstance();
+    if (screen && screen->targetPanel.Center && gui && gui->shotPopupController && gui->shotPopupController->shotPopup) {
+        gui->shotPopupController->shotPopup->CreateShotEffect(
+            type == QuestType::ShotOffShield ? ePopup::ShotOffShield : ePopup::ShotOffHat,
+            screen->targetPanel.Center->position() + kEquipmentPopupOffset, amount);
     }
     if (!gameplay) {
         return;
