@@ -1,5 +1,6 @@
 // The map screen over the small battle tables: the mission picker's pages and locks, the
-// briefing, the equipment screen, the map's points and free cash, and a new player's first map.
+// briefing, the equipment screen with the boosts it counts and clears, the map's points and
+// free cash, and a new player's first map.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "game/core/data/DataPlayerDefault.h"
 #include "game/player/BattleEquip.h"
 #include "game/player/BoostControls.h"
+#include "game/progression/quests/QuestData.h"
+#include "game/ui/loading/LoadingManager.h"
 #include "game/ui/map/ControlMap2D.h"
 #include "game/ui/map/ControlMission.h"
 #include "game/ui/map/ControlPointMap2D.h"
@@ -233,7 +236,7 @@ TEST_F(MapScreenTest, TheEquipmentScreenShowsTheWeaponsLevelBulletsAndTheLockedA
     EXPECT_EQ(equip->lbUnlockAmmor->text(), "Unlock at Rank 5");
 }
 
-TEST_F(MapScreenTest, ABoostNotOwnedIsEquippedOnceBoughtAndAMapLoadClearsTheBoostsTaken) {
+TEST_F(MapScreenTest, ABoostNotOwnedIsEquippedOnceBoughtAndGivenBackWhenTakenOff) {
     ControlMap2D* map = PlaceMap();
     BattleEquip* equip = map->battleEquip.Get();
     equip->ShowMe();
@@ -252,13 +255,90 @@ TEST_F(MapScreenTest, ABoostNotOwnedIsEquippedOnceBoughtAndAMapLoadClearsTheBoos
     equip->UpdateBoost(doubleGold);
     EXPECT_EQ(equip->GetCellCanEquipBoost(BoostItems::DoubleGold), nullptr) << "at most once";
 
-    equip->OnPlayClick();
-    EXPECT_EQ(hub->gameNextState, GameState::GAME_STATE_LOADING_SENCE);
-    ASSERT_FALSE(analytics->events.empty());
-
     equip->UpdateBoost(equip->arrEBoostCtrl[4].Get());
     EXPECT_TRUE(hub->CheckHaveBoostItems(BoostItems::DoubleGold)) << "given back";
     EXPECT_FALSE(hub->curBoostItemUsed[4]);
+    EXPECT_EQ(equip->arrEBoostCtrl[4]->boostItem, BoostItems::None);
+}
+
+TEST_F(MapScreenTest, PlayStartsTheBattleThenCountsEachBoostInUseUnderItsObject) {
+    ControlMap2D* map = PlaceMap();
+    BattleEquip* equip = map->battleEquip.Get();
+    equip->ShowMe();
+    hub->userData.inventoryBoostItem.Clear();
+    hub->AddBoostItems(BoostItems::NoLimitBullet, 1);
+    hub->AddBoostItems(BoostItems::DoubleGold, 2);
+    equip->UpdateBoost(equip->arrIBoostCtrl[0].Get());
+    equip->UpdateBoost(equip->arrIBoostCtrl[4].Get());
+    ASSERT_TRUE(hub->curBoostItemUsed[0]);
+    ASSERT_TRUE(hub->curBoostItemUsed[4]);
+    // A boost quest's object is the boost's kind plus one; -1 counts every boost.
+    const struct {
+        int questId;
+        int idObject;
+        int objective;
+        int after;
+    } quests[] = {{1, 1, 1, 1}, {2, 5, 3, 1}, {3, 3, 3, 0}, {4, -1, 5, 2}};
+    hub->isMaxRank = false;
+    hub->userData.questMissionData.Clear();
+    for (const auto& q : quests) {
+        hub->userData.questMissionData.Set(
+            q.questId, QuestData::createQuestData(q.questId, QuestType::UseBoostCount, q.objective, 0, 0, q.idObject, 0,
+                                                  false, 0));
+    }
+    std::vector<GameState> stateAtCompletion;
+    hub->QuestComplete.Add(this, [&] { stateAtCompletion.push_back(hub->gameNextState); });
+    hub->gameNextState = GameState::GAME_STATE_MAP;
+    analytics->events.clear();
+
+    engine::Transform* play = map->transform().FindDeep("BtnPlayBattle");
+    ASSERT_NE(play, nullptr);
+    play->gameObject().SendMessage("OnClick");
+
+    EXPECT_EQ(hub->gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+    ASSERT_EQ(stateAtCompletion, std::vector<GameState>{GameState::GAME_STATE_LOADING_SENCE})
+        << "the battle is asked for before the boosts count";
+    for (const auto& q : quests) {
+        EXPECT_EQ(hub->userData.questMissionData.at(q.questId).currCounter, q.after) << q.questId;
+    }
+    std::vector<std::string> equipped;
+    for (const auto& [name, values] : analytics->events) {
+        if (name == "BoostItemEquiped") {
+            equipped.push_back(values.value("BoostItem", std::string()));
+        }
+    }
+    EXPECT_EQ(equipped, (std::vector<std::string>{"0", "4"}));
+    hub->QuestComplete.Remove(this);
+}
+
+TEST_F(MapScreenTest, ABattleLoadKeepsTheBoostsChosenAndAMapLoadClearsThemAndTheirCells) {
+    ControlMap2D* map = PlaceMap();
+    BattleEquip* equip = map->battleEquip.Get();
+    equip->ShowMe();
+    hub->userData.inventoryBoostItem.Clear();
+    hub->AddBoostItems(BoostItems::IncreaseDamage50, 1);
+    hub->AddBoostItems(BoostItems::DoubleXP, 1);
+    equip->UpdateBoost(equip->arrIBoostCtrl[2].Get());
+    equip->UpdateBoost(equip->arrIBoostCtrl[5].Get());
+    ASSERT_EQ(equip->arrEBoostCtrl[2]->boostItem, BoostItems::IncreaseDamage50);
+    ASSERT_EQ(equip->arrEBoostCtrl[5]->boostItem, BoostItems::DoubleXP);
+
+    LoadingManager::instance()->LoadToScene(SceneID::Hospital);
+    EXPECT_FALSE(equip->gameObject().activeSelf()) << "the panel goes with the map";
+    EXPECT_TRUE(hub->curBoostItemUsed[2]) << "taken into the battle";
+    EXPECT_TRUE(hub->curBoostItemUsed[5]);
+    EXPECT_EQ(equip->arrEBoostCtrl[2]->boostItem, BoostItems::IncreaseDamage50);
+
+    LoadingManager::instance()->LoadToScene(SceneID::Map);
+    for (size_t i = 0; i < hub->curBoostItemUsed.size(); ++i) {
+        EXPECT_FALSE(hub->curBoostItemUsed[i]) << i;
+    }
+    for (const auto& cell : equip->arrEBoostCtrl) {
+        EXPECT_EQ(cell->boostItem, BoostItems::None);
+        EXPECT_EQ(cell->icon->spriteName(), "Empty") << "redrawn empty";
+    }
+    EXPECT_FALSE(hub->CheckHaveBoostItems(BoostItems::IncreaseDamage50)) << "used up, not given back";
+    EXPECT_FALSE(hub->CheckHaveBoostItems(BoostItems::DoubleXP));
 }
 
 TEST_F(MapScreenTest, AnUnknownPointActionIsLoggedAndCallsNothing) {
