@@ -69,11 +69,15 @@ void OpenStoredSettings(const holdout::app::Options& options) {
     Application::AddHook(FramePhase::Pause, "PlayerPrefs", [] { PlayerPrefs::OnApplicationPause(Application::isPaused()); });
 }
 
+// A scripted run plays the same frames in a window as headless: time steps by --dt, not by
+// the wall clock, so its waits and its battle take the frames they take headless.
+bool StepsFixedTime(const holdout::app::Options& options) { return options.headless || !options.script.empty(); }
+
 void StartClocks(const holdout::app::Options& options) {
     if (options.clock) {
         Clock::SetFixed(ParseIsoDate(*options.clock));
-    } else if (options.headless) {
-        // Headless runs step the wall clock by the frame time, starting now.
+    } else if (StepsFixedTime(options)) {
+        // Runs of fixed frame times step the wall clock by the frame time, starting now.
         Clock::SetFixed(Clock::UtcNowTicks());
     }
     Random::InitState(options.seed ? *options.seed : static_cast<int>(Clock::UtcNowTicks() & 0x7fffffff));
@@ -119,6 +123,40 @@ int RunHeadless(const holdout::app::Options& options, bool scriptShots) {
     return SaveScreenshot(options) ? 0 : 1;
 }
 
+void HandleWindowEvent(Window& window, const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Application::Close();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        Application::SetPaused(true);
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        Application::SetPaused(false);
+    } else {
+        window.HandleEvent(event);
+        SdlInput::Translate(event, SdlInput::SizeOf(window.handle()));
+    }
+}
+
+void PumpWindowEvents(Window& window) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleWindowEvent(window, event);
+    }
+}
+
+// The seconds since the last call, by the performance counter.
+class FrameTimer {
+public:
+    double Lap() {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = now;
+        return seconds;
+    }
+
+private:
+    Uint64 last = SDL_GetPerformanceCounter();
+};
+
 int RunWindowed(const holdout::app::Options& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("Could not start the video system: ") + SDL_GetError());
@@ -128,6 +166,7 @@ int RunWindowed(const holdout::app::Options& options) {
     AudioMixer::UseDeviceBackend();
     std::unique_ptr<Window> window = Window::Open("Holdout", options.screenWidth, options.screenHeight);
     if (!window) {
+        AudioMixer::CloseDevice();
         SDL_Quit();
         return 1;
     }
@@ -137,34 +176,21 @@ int RunWindowed(const holdout::app::Options& options) {
         SDL_Quit();
         return 2;
     }
-    holdout::app::RouteScriptThroughSdl(window->handle());
-    Uint64 last = SDL_GetPerformanceCounter();
+    holdout::app::RouteScriptThroughSdl(window->handle(), [&window] { PumpWindowEvents(*window); });
+    const bool fixedTime = StepsFixedTime(options);
+    FrameTimer timer;
     int64_t frame = 0;
     while (!Application::isQuitRequested() && (!options.frames || frame < *options.frames)) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) {
-                Application::Close();
-            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                Application::SetPaused(true);
-            } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) {
-                Application::SetPaused(false);
-            } else {
-                window->HandleEvent(event);
-                int width = 0;
-                int height = 0;
-                SDL_GetWindowSize(window->handle(), &width, &height);
-                SdlInput::Translate(event, width, height);
-            }
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double seconds = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
-        last = now;
+        PumpWindowEvents(*window);
+        const double measured = timer.Lap();
+        const double seconds = fixedTime ? options.dt : measured;
         Application::RunFrame(seconds, seconds);
+        Clock::Advance(seconds);
         window->Present();
         ++frame;
     }
     const bool saved = SaveScreenshot(options);
+    holdout::app::RouteScriptThroughSdl(nullptr, {});
     window.reset();
     AudioMixer::CloseDevice();
     SDL_Quit();
@@ -232,6 +258,7 @@ int main(int argc, char** argv) {
         }
         CheckDataDir(options);
         holdout::content::RegisterScriptVerbs();
+        holdout::app::RegisterResizeStep();
         std::vector<ScriptStep> steps = LoadScript(options);
         OpenStoredSettings(options);
         Input::Install();

@@ -1,6 +1,7 @@
 #include "engine/input/SdlInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -42,10 +43,11 @@ int FingerFor(SDL_FingerID id) {
     return free;
 }
 
-bool TranslateFinger(const SDL_TouchFingerEvent& event, int width, int height) {
+bool TranslateFinger(const SDL_TouchFingerEvent& event, int pixelWidth, int pixelHeight) {
     // Normalised 0..1 from the top-left; flipped like the mouse rows.
-    const float row = event.y * static_cast<float>(height);
-    const Vector2 position(event.x * static_cast<float>(width), std::max(0.0f, static_cast<float>(height - 1) - row));
+    const float row = event.y * static_cast<float>(pixelHeight);
+    const Vector2 position(event.x * static_cast<float>(pixelWidth),
+                           std::max(0.0f, static_cast<float>(pixelHeight - 1) - row));
     const int finger = FingerFor(event.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         Input::FeedTouch(finger, TouchPhase::Began, position);
@@ -136,11 +138,27 @@ SDL_Keycode SdlInput::KeyToSdl(KeyCode key) {
     }
 }
 
-Vector2 SdlInput::ToScreen(int x, int y, int windowHeight) {
-    return Vector2(static_cast<float>(x), static_cast<float>(windowHeight - 1 - y));
+SdlInput::WindowSize SdlInput::SizeOf(SDL_Window* window) {
+    WindowSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    SDL_GL_GetDrawableSize(window, &size.pixelWidth, &size.pixelHeight);
+    return size;
 }
 
-bool SdlInput::Translate(const SDL_Event& event, int windowWidth, int windowHeight) {
+Vector2 SdlInput::ToScreen(int x, int y, const WindowSize& size) {
+    const float across = static_cast<float>(size.pixelWidth) / static_cast<float>(std::max(1, size.width));
+    const float down = static_cast<float>(size.pixelHeight) / static_cast<float>(std::max(1, size.height));
+    return Vector2(static_cast<float>(x) * across, static_cast<float>(size.pixelHeight - 1) - static_cast<float>(y) * down);
+}
+
+void SdlInput::FromScreen(Vector2 position, const WindowSize& size, int& x, int& y) {
+    const float across = static_cast<float>(size.width) / static_cast<float>(std::max(1, size.pixelWidth));
+    const float down = static_cast<float>(size.height) / static_cast<float>(std::max(1, size.pixelHeight));
+    x = static_cast<int>(std::lround(position.x * across));
+    y = static_cast<int>(std::lround((static_cast<float>(size.pixelHeight - 1) - position.y) * down));
+}
+
+bool SdlInput::Translate(const SDL_Event& event, const WindowSize& size) {
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -154,19 +172,19 @@ bool SdlInput::Translate(const SDL_Event& event, int windowWidth, int windowHeig
             const int button = MouseButtonFromSdl(event.button.button);
             if (event.button.which != SDL_TOUCH_MOUSEID && button >= 0) {
                 Input::FeedMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN,
-                                       ToScreen(event.button.x, event.button.y, windowHeight));
+                                       ToScreen(event.button.x, event.button.y, size));
             }
             return true;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                Input::FeedMouseMove(ToScreen(event.motion.x, event.motion.y, windowHeight));
+                Input::FeedMouseMove(ToScreen(event.motion.x, event.motion.y, size));
             }
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            return TranslateFinger(event.tfinger, windowWidth, windowHeight);
+            return TranslateFinger(event.tfinger, size.pixelWidth, size.pixelHeight);
         case SDL_TEXTINPUT:
             Input::FeedText(event.text.text);
             return true;

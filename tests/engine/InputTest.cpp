@@ -300,6 +300,45 @@ TEST_F(InputTest, SdlEventsArriveWithTheOriginAtTheBottomLeft) {
     EXPECT_EQ(Input::GetTouch(1).position, Vector2(640, 539));
 }
 
+// A high-density display draws a window of 640x360 units with 1280x720 pixels: the mouse
+// counts units, the game's screen pixels, and a point made for the window comes back as itself.
+TEST_F(InputTest, SdlMouseUnitsOfAHighDensityWindowAreDrawnPixels) {
+    const SdlInput::WindowSize dense{640, 360, 1280, 720};
+    struct Case {
+        int x, y;
+        Vector2 screen;
+    };
+    const Case cases[] = {
+        {0, 0, {0, 719}},
+        {320, 180, {640, 359}},
+        {639, 359, {1278, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SdlInput::ToScreen(c.x, c.y, dense), c.screen) << c.x << "," << c.y;
+        int x = -1;
+        int y = -1;
+        SdlInput::FromScreen(c.screen, dense, x, y);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+
+    SdlInput::Translate(MouseButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 320, 180), dense);
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(640, 359));
+
+    // Fingers come normalised to the window and land on the same pixels.
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 7;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SdlInput::Translate(finger, dense);
+    Frames(1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(1).position, Vector2(640, 539));
+}
+
 TEST_F(InputTest, SdlKeysMapToKeyCodesAndRepeatsAreNoPresses) {
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
