@@ -65,6 +65,7 @@ bool SdlAudioBackend::TryOpen() {
         return false;
     }
     open = true;
+    played = 0;
     return true;
 }
 
@@ -145,7 +146,9 @@ void SdlAudioBackend::Play(const AudioVoiceStart& voice) {
     channelChunk[channel] = ChunkKey{voice.clip->id(), PitchKey(voice.pitch)};
     channelLoops[channel] = voice.loop;
     Mix_Volume(voice.channel, static_cast<int>(std::lround(std::clamp(voice.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    Mix_PlayChannel(voice.channel, chunk, voice.loop ? -1 : 0);
+    if (Mix_PlayChannel(voice.channel, chunk, voice.loop ? -1 : 0) >= 0) {
+        ++played;
+    }
 }
 
 void SdlAudioBackend::Stop(int channel, AudioStopReason reason) {
@@ -189,6 +192,7 @@ void SdlAudioBackend::StopAll() {
 
 void SdlAudioBackend::Close() {
     if (open) {
+        Log::Info("Sound device closed: " + std::to_string(played) + " sounds played");
         Mix_HaltChannel(-1);
         for (auto& [key, converted] : chunks) {
             Mix_FreeChunk(converted.chunk);

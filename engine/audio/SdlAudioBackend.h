@@ -30,6 +30,8 @@ public:
     const std::string& driver() const { return driverName; }
     int deviceFrequency() const { return frequency; }
     int deviceChannels() const { return outputChannels; }
+    // Sounds the device started since it opened; the count is logged when it closes.
+    int playedCount() const { return played; }
 
     std::string_view name() const override { return "sdl"; }
     void SetChannelCount(int count) override;
@@ -58,6 +60,7 @@ private:
     int frequency = 0;
     int outputChannels = 0;
     int mixChannels = 0;
+    int played = 0;
     std::map<ChunkKey, Converted> chunks;
     std::vector<ChunkKey> channelChunk;  // what each channel plays
     std::vector<bool> channelLoops;
