@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # In a battle the player turns the view: a finger dragged on the left half turns it by the
 # finger's pixels, one on the right half does not, and the held Right arrow turns it further.
-# The same script runs in a window (SDL's offscreen driver), its input sent as SDL events, and
-# must turn the view the same way.
+# Resized to 960x540, the halves are the new screen's: x 700 no longer turns, and the fire
+# button pressed where it now shows fires. The same script runs in a window (SDL's offscreen
+# driver), its input sent as SDL events and its resize made by SDL, and must do the same.
 set -euo pipefail
 holdout="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# 60 pixels after the first moved frame at 0.18 degrees a pixel: 180 + 10.8.
+# 60 pixels after the first moved frame at 0.18 degrees a pixel: 180 + 10.8, and again 202.
 cat > "$work/view.txt" <<'SCRIPT'
 until gameState GAME_STATE_ACTION_PHRASE 3000
 wait 30
@@ -29,8 +30,26 @@ move 1080 300
 up 1080 300
 wait 30
 until playerYaw 191 5
+resize 960 540
+wait 3
+down 100 300
+move 110 300
+move 130 300
+move 150 300
+move 170 300
+up 170 300
+wait 30
+until playerYaw 202 600
+down 700 300
+move 740 300
+move 780 300
+up 780 300
+wait 30
+until playerYaw 202 5
 hold RightArrow 30
 wait 40
+press FireBtn 5
+wait 30
 SCRIPT
 
 check() {
@@ -38,9 +57,10 @@ check() {
     echo "$report" | grep -q '"errors":0' || { echo "$what: expected no errors"; exit 1; }
     echo "$report" | grep -q '"gameState":"GAME_STATE_ACTION_PHRASE"' || { echo "$what: expected the battle"; exit 1; }
     echo "$report" | grep -q '"lineStand":1,"columStand":1' || { echo "$what: expected the default point"; exit 1; }
+    echo "$report" | grep -q '"rounds":7,' || { echo "$what: expected one shot of the fire button pressed in the small screen"; exit 1; }
     local yaw
     yaw=$(echo "$report" | sed -n 's/.*"playerYaw":\([0-9]*\).*/\1/p')
-    [ -n "$yaw" ] && [ "$yaw" -gt 191 ] && [ "$yaw" -lt 230 ] || { echo "$what: expected the arrow key to turn on from 191, got '$yaw'"; exit 1; }
+    [ -n "$yaw" ] && [ "$yaw" -gt 202 ] && [ "$yaw" -lt 230 ] || { echo "$what: expected the arrow key to turn on from 202, got '$yaw'"; exit 1; }
 }
 
 out=$("$holdout" --headless --battle 1 --report --data-dir "$work/data" --script "$work/view.txt")
