@@ -97,7 +97,7 @@ int SideFrom(const std::string& word) {
     int side = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), side);
     if (error != std::errc() || end != word.data() + word.size() || side < 1 || side > engine::Screen::kMaxSide) {
-        throw std::invalid_argument("resize: needs a width and a height from 1 to " +
+        throw std::invalid_argument("needs a width and a height from 1 to " +
                                     std::to_string(engine::Screen::kMaxSide) + " pixels, got '" + word + "'");
     }
     return side;
@@ -105,7 +105,7 @@ int SideFrom(const std::string& word) {
 
 void CheckResize(const std::vector<std::string>& words) {
     if (words.size() != 2) {
-        throw std::invalid_argument("resize: needs a width and a height in pixels");
+        throw std::invalid_argument("needs a width and a height in pixels");
     }
     SideFrom(words[0]);
     SideFrom(words[1]);

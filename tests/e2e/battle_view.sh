@@ -72,3 +72,10 @@ out=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIV
       --script "$work/view.txt")
 echo "$out"
 check windowed "$(echo "$out" | tail -n 1)"
+
+# A resize to no size stops the run before it starts, naming its line.
+printf 'wait 1\nresize 0 540\n' > "$work/bad.txt"
+if err=$("$holdout" --headless --battle 1 --data-dir "$work/bad" --script "$work/bad.txt" 2>&1); then
+    echo "expected the bad resize line to fail"; exit 1
+fi
+echo "$err" | grep -q "line 2: resize: needs a width and a height from 1 to 16384 pixels, got '0'" || { echo "expected the line's message, got: $err"; exit 1; }
