@@ -7,13 +7,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/UISprite.h"
+#include "game/content/BattlePlaces.h"
 #include "game/content/BattleScene.h"
 #include "game/content/Interface.h"
 #include "game/content/Props.h"
 #include "game/content/effects/EffectManagers.h"
 #include "game/content/effects/PlaceAmbience.h"
 #include "game/content/effects/ResidentEffects.h"
-#include "game/content/effects/ShootableSurfaces.h"
 #include "game/content/enemies/ZombieTemplates.h"
 #include "game/content/player/PlayerContent.h"
 #include "game/content/player/WeaponModels.h"
@@ -28,8 +28,6 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/core/hub/SceneManager.h"
 #include "engine/pool/Pool.h"
-#include "game/core/framework/FastCollider.h"
-#include "game/enemies/FastColliderWallGroup.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/progression/cloud/FastLogin.h"
 #include "game/progression/cloud/HttpClient.h"
@@ -160,51 +158,6 @@ void BuildMap() {
     }
 }
 
-namespace {
-
-struct Place {
-    engine::Color floor;
-    engine::Color walls;
-    engine::Color fog;
-    engine::Color lamp;
-    engine::Color prop;
-};
-
-// The battle place's look, by scene: the player stands at the origin facing -z.
-Place PlaceLook(int sceneIndex) {
-    switch (static_cast<SceneID>(sceneIndex)) {
-        case SceneID::Hospital:
-            return {{0.55f, 0.62f, 0.58f}, {0.78f, 0.82f, 0.8f}, {0.2f, 0.26f, 0.25f}, {0.8f, 1.0f, 0.9f}, {0.9f, 0.9f, 0.92f}};
-        case SceneID::Bridge:
-            return {{0.32f, 0.32f, 0.34f}, {0.45f, 0.46f, 0.5f}, {0.14f, 0.17f, 0.24f}, {0.7f, 0.8f, 1.0f}, {0.6f, 0.2f, 0.18f}};
-        case SceneID::Prison:
-            return {{0.3f, 0.28f, 0.26f}, {0.42f, 0.3f, 0.26f}, {0.12f, 0.1f, 0.09f}, {1.0f, 0.75f, 0.45f}, {0.35f, 0.35f, 0.38f}};
-        case SceneID::Subway_Station:
-            return {{0.45f, 0.44f, 0.4f}, {0.7f, 0.66f, 0.5f}, {0.1f, 0.1f, 0.08f}, {1.0f, 0.9f, 0.6f}, {0.25f, 0.45f, 0.6f}};
-        default:
-            return {{0.28f, 0.28f, 0.3f}, {0.4f, 0.36f, 0.34f}, {0.16f, 0.12f, 0.16f}, {1.0f, 0.6f, 0.35f}, {0.5f, 0.5f, 0.2f}};
-    }
-}
-
-// A wall of the wall group: capsules of the radius from one end to the other, overlapping
-// from the bottom to the top so that no shot passes between two.
-void WallNodes(GameObject* group, const char* name, const engine::Vector3& from, const engine::Vector3& to,
-               float radius, float height) {
-    GameObject* wall = GameObject::Create(name);
-    wall->transform().SetParent(&group->transform(), false);
-    auto* collider = wall->AddComponent<FastCollider>();
-    for (float y = radius; y < height + radius * 0.5f; y += 1.5f * radius) {
-        FastColliderNode node;
-        node.Init("Node " + std::to_string(collider->colliderNodes.size()), &wall->transform());
-        node.firstPt = {from.x, y, from.z};
-        node.lastPt = {to.x, y, to.z};
-        node.radius = radius;
-        collider->colliderNodes.push_back(node);
-    }
-}
-
-}  // namespace
-
 void BuildBattleNavMesh() {
     // The floor, the walls and the cover: the zombies and the player never feed the mesh.
     engine::NavMeshBuildSettings settings;
@@ -217,40 +170,11 @@ void BuildBattleNavMesh() {
 }
 
 void BuildBattlePlace(int sceneIndex) {
-    GameObject::Create(SceneIDName(static_cast<SceneID>(sceneIndex)));
-    const Place look = PlaceLook(sceneIndex);
-    SunAndFog(look.lamp, 0.45f, look.fog, 8.0f, 34.0f);
+    const auto place = static_cast<SceneID>(sceneIndex);
+    GameObject::Create(SceneIDName(place));
+    BuildPlaceLight(place);
     BuildBattlePlayer(sceneIndex);
-    // The walls come first: the scene's first box-faced surface places the enemies' effects.
-    MakeShootable(Prop("WallBack", engine::PrimitiveType::Box, {0, 2.5f, -26}, {22, 5, 0.6f}, look.walls),
-                  EffectType::Wall, KvLayer::Ground);
-    MakeShootable(Prop("WallLeft", engine::PrimitiveType::Box, {-11, 2.5f, -12}, {0.6f, 5, 30}, look.walls),
-                  EffectType::Wall, KvLayer::Ground);
-    MakeShootable(Prop("WallRight", engine::PrimitiveType::Box, {11, 2.5f, -12}, {0.6f, 5, 30}, look.walls),
-                  EffectType::Wall, KvLayer::Ground);
-    MakeShootable(Prop("Floor", engine::PrimitiveType::Plane, {0, 0, -12}, {2.4f, 1, 3.0f}, look.floor),
-                  EffectType::Ground, KvLayer::Ground);
-    for (int i = 0; i < 4; ++i) {
-        const float z = -6.0f - 5.0f * static_cast<float>(i);
-        PointLight("Lamp", {(i % 2 == 0) ? -6.0f : 6.0f, 4.0f, z}, look.lamp, 1.2f, 10.0f);
-        MakeShootable(Prop("Cover", engine::PrimitiveType::Box, {(i % 2 == 0) ? 4.5f : -4.0f, 0.6f, z},
-                           {2.2f, 1.2f, 1.0f}, look.prop, 10.0f * static_cast<float>(i)),
-                      EffectType::Iron, KvLayer::DynamicObject);
-        MakeShootable(Prop("Pillar", engine::PrimitiveType::Cylinder, {(i % 2 == 0) ? -7.5f : 7.5f, 2.5f, z - 2.0f},
-                           {0.8f, 2.5f, 0.8f}, look.walls),
-                      EffectType::Wall, KvLayer::DynamicObject);
-    }
-    // The same walls and cover as hit volumes, for the tests that find walls without physics.
-    GameObject* walls = GameObject::Create("FastColliderWallGroup");
-    walls->AddComponent<FastColliderWallGroup>();
-    WallNodes(walls, "WallBack", {-11, 0, -25.7f}, {11, 0, -25.7f}, 0.5f, 5.0f);
-    WallNodes(walls, "WallLeft", {-10.7f, 0, 3}, {-10.7f, 0, -27}, 0.5f, 5.0f);
-    WallNodes(walls, "WallRight", {10.7f, 0, 3}, {10.7f, 0, -27}, 0.5f, 5.0f);
-    for (int i = 0; i < 4; ++i) {
-        const float z = -6.0f - 5.0f * static_cast<float>(i);
-        const float x = (i % 2 == 0) ? 4.5f : -4.0f;
-        WallNodes(walls, "Cover", {x - 0.6f, 0, z}, {x + 0.6f, 0, z}, 0.55f, 1.2f);
-    }
+    BuildPlaceRoom(place);
     BuildParticleEffects({0.0f, 1.5f, -0.5f});
     BuildPlaceAmbience(static_cast<SceneID>(sceneIndex));
     BuildWeaponPlaceParts();

@@ -5,13 +5,15 @@
 
 #include "BattleFixture.h"
 #include "engine/input/Input.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Templates.h"
 #include "engine/tween/Tween.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigSceneRotate.h"
 #include "game/content/player/PlayerContent.h"
+#include "game/core/framework/KvDefine.h"
 #include "game/enemies/TargetPositionZombie.h"
 #include "game/player/controller/FireBtnEvent.h"
 #include "game/player/controller/InputManager.h"
@@ -175,17 +177,15 @@ TEST_F(PlayerViewTest, EveryBattlePlaceStartsOnItsDefaultPointWithinItsLimitsAnd
         EXPECT_LT(limits->minX, content::kStartYawDegrees);
         EXPECT_LT(content::kStartYawDegrees, limits->maxX);
         EXPECT_LT(limits->maxX, 360.0f);
+        // No cover within a body's width of a standing point.
+        engine::Physics::SyncTransforms();
         for (const auto& point : place->arrPointStand) {
-            for (engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>()) {
-                const engine::GameObject* object = &renderer->gameObject();
-                const std::string& prop = object->name();
-                if (prop == "Cover" || prop == "Pillar") {
-                    const Vector3 centre = object->transform().position();
-                    const Vector3 half = object->transform().lossyScale() * 0.5f;
-                    const Vector3 at = point->position();
-                    const bool inside = std::fabs(at.x - centre.x) < half.x + 0.5f &&
-                                        std::fabs(at.z - centre.z) < half.z + 0.5f;
-                    EXPECT_FALSE(inside) << "scene " << scene << " point " << at.x << "," << at.z << " in " << prop;
+            const Vector3 at = point->position();
+            for (const float height : {0.5f, 1.3f}) {
+                for (const engine::Collider* cover : engine::Physics::OverlapSphere(
+                         at + Vector3(0.0f, height, 0.0f), 0.5f, GlobalLayersMask::DynamicObjectMask)) {
+                    ADD_FAILURE() << "scene " << scene << " point " << at.x << "," << at.z << " in "
+                                  << cover->gameObject().name();
                 }
             }
         }
