@@ -127,8 +127,11 @@ void FurnishHospital(Furnisher& f) {
     fu::Bed(f, -9.6f, -6.5f, 90.0f, Color(0.6f, 0.78f, 0.62f));
     fu::WardScreen(f, -9.6f, -8.25f, 0.0f);
     fu::Bed(f, -9.6f, -10.0f, 90.0f, Color(0.55f, 0.7f, 0.85f));
+    fu::DripStand(f, -10.35f, -2.0f);
+    fu::DripStand(f, -10.35f, -9.0f);
     fu::Cabinet(f, 10.42f, -0.9f, -90.0f, cabinet);
     fu::Cabinet(f, 10.42f, -2.0f, -90.0f, cabinet);
+    fu::Wheelchair(f, 6.0f, -10.8f, 30.0f);
     fu::Desk(f, 7.6f, -5.2f, 90.0f, Color(0.75f, 0.68f, 0.55f));
     fu::Cabinet(f, 10.42f, -7.8f, -90.0f, Color(0.7f, 0.8f, 0.85f));
     fu::Cart(f, 0.8f, -8.5f, 10.0f);

@@ -132,6 +132,22 @@ void Desk(Furnisher& f, float x, float z, float yaw, const Color& top) {
     f.Trim("Chair", {0.0f, 0.0f, 0.7f}, {0.48f, 0.48f, 0.48f}, kDarkSteel);
 }
 
+void DripStand(Furnisher& f, float x, float z) {
+    f.At({x, 0.0f, z}, 0.0f);
+    f.Trim("DripFoot", {0.0f, 0.0f, 0.0f}, {0.45f, 0.05f, 0.45f}, kDarkSteel);
+    f.Trim("DripPole", {0.0f, 0.0f, 0.0f}, {0.04f, 1.9f, 0.04f}, kSteel);
+    f.Trim("DripBag", {0.1f, 1.55f, 0.0f}, {0.14f, 0.24f, 0.05f}, Color(0.75f, 0.9f, 0.85f));
+}
+
+void Wheelchair(Furnisher& f, float x, float z, float yaw) {
+    f.At({x, 0.0f, z}, yaw);
+    f.Cover("Wheelchair", {0.0f, 0.0f, 0.0f}, {0.6f, 0.5f, 0.6f}, Color(0.2f, 0.3f, 0.45f), EffectType::Iron);
+    f.Trim("WheelchairBack", {0.0f, 0.5f, -0.28f}, {0.56f, 0.45f, 0.05f}, Color(0.2f, 0.3f, 0.45f));
+    for (const float side : {-0.33f, 0.33f}) {
+        f.Trim("WheelchairWheel", {side, 0.0f, -0.05f}, {0.04f, 0.6f, 0.6f}, kRubber);
+    }
+}
+
 void Cart(Furnisher& f, float x, float z, float yaw) {
     f.At({x, 0.0f, z}, yaw);
     f.Cover("Cart", {0.0f, 0.1f, 0.0f}, {0.8f, 0.75f, 0.5f}, Color(0.35f, 0.55f, 0.75f), EffectType::Iron);

@@ -56,6 +56,10 @@ void Cabinet(Furnisher& f, float x, float z, float yaw, const engine::Color& col
 void WardScreen(Furnisher& f, float x, float z, float yaw);
 // A desk with a monitor; its chair at local +z.
 void Desk(Furnisher& f, float x, float z, float yaw, const engine::Color& top);
+// A drip stand with its bag.
+void DripStand(Furnisher& f, float x, float z);
+// A wheelchair facing local +z.
+void Wheelchair(Furnisher& f, float x, float z, float yaw);
 // A small cart of supplies.
 void Cart(Furnisher& f, float x, float z, float yaw);
 // A parked or wrecked car, along local z.
