@@ -162,6 +162,41 @@ TEST_F(NavTest, AnAgentWalksRoundAWallToItsDestinationFacingItsTravel) {
     EXPECT_LT(agent->velocity().magnitude(), 0.05f);
 }
 
+// A fresh mesh numbers its polygons as the old one did, so a path kept from the old mesh would
+// still pass Detour's checks and lead straight through the new wall: a rebuild re-places every
+// agent and plans its path again on the new mesh.
+TEST_F(NavTest, AnAgentWalkingWhenTheMeshIsRebuiltGoesRoundTheNewWall) {
+    Floor();
+    ASSERT_TRUE(NavMesh::Build(Settings()));
+    NavMeshAgent* agent = Agent("Walker", {0.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(agent->SetDestination({0.0f, 0.0f, 5.0f}));
+    Steps(20);
+    const Vector3 rebuiltAt = agent->transform().position();
+    // Across the straight way, open at the +x end.
+    Box("Wall", {-2.0f, 1.0f, 0.0f}, {16.0f, 2.0f, 1.0f}, kWallLayer);
+    ASSERT_TRUE(NavMesh::Build(Settings()));
+    NavMeshHit hit;
+    ASSERT_FALSE(NavMesh::SamplePosition({0.0f, 0.0f, 0.0f}, hit, 0.2f)) << "the wall cuts the new mesh";
+    EXPECT_TRUE(agent->hasPath());
+
+    float walked = 0.0f;
+    Vector3 last = rebuiltAt;
+    bool crossedTheWall = false;
+    const Transform& transform = agent->transform();
+    const int steps = WalkUntilArrived(agent, 1000, [&] {
+        const Vector3 at = transform.position();
+        crossedTheWall |= std::fabs(at.z) < 0.5f + agent->radius() && at.x < 6.0f;
+        EXPECT_TRUE(NavMesh::SamplePosition(at, hit, 0.2f)) << at.x << " " << at.z;
+        walked += Vector3::Distance(at, last);
+        last = at;
+    });
+    EXPECT_LT(steps, 1000);
+    EXPECT_FALSE(crossedTheWall);
+    EXPECT_LT(Vector3::Distance(transform.position(), {0.0f, 0.0f, 5.0f}), 0.2f);
+    // Round the wall's end, about 6 m aside: far longer than the straight line.
+    EXPECT_GT(walked, Vector3::Distance(rebuiltAt, {0.0f, 0.0f, 5.0f}) + 6.0f);
+}
+
 TEST_F(NavTest, AStoppedAgentBrakesAndHoldsThenRunsOnAlongItsPath) {
     Floor();
     ASSERT_TRUE(NavMesh::Build(Settings()));

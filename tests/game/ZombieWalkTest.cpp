@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "BattleFixture.h"
@@ -13,6 +14,9 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Templates.h"
+#include "game/content/Props.h"
+#include "game/content/Scenes.h"
+#include "game/content/effects/ShootableSurfaces.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/enemies/TargetPositionZombie.h"
 #include "game/enemies/ZombieKindStateManager.h"
@@ -96,13 +100,16 @@ protected:
     }
 
     // Walks until the walker's explorer is within the circle; the path's length, with each step
-    // checked on the mesh and within the agent's speed.
-    float Walk(ZombieWalk* walker, int maxFrames = 3000) {
+    // checked on the mesh and within the agent's speed, and shown to watch.
+    float Walk(ZombieWalk* walker, int maxFrames = 3000, const std::function<void(const Vector3&)>& watch = {}) {
         float walked = 0.0f;
         Vector3 last = walker->transform().position();
         const bool reached = RunUntil(
             [&] {
                 const Vector3 now = walker->transform().position();
+                if (watch) {
+                    watch(now);
+                }
                 engine::NavMeshHit hit;
                 EXPECT_TRUE(engine::NavMesh::SamplePosition(now, hit, 0.2f)) << now.x << " " << now.z;
                 const float step = FlatDistance(now, last);
@@ -134,6 +141,56 @@ TEST_F(ZombieWalkTest, WalkersOfTheThreeKindsWalkOnTheMeshToTheCircleAndAttack) 
     }
     RunUntil([&] { return hub->player->curHP() < hp; }, 600);
     EXPECT_LT(hub->player->curHP(), hp) << "the walkers' blows reach the player";
+}
+
+// A wall put across the place and the mesh built again, as a place's layout changes: walkers
+// released after the rebuild, and walkers already on their way, go round it.
+TEST_F(ZombieWalkTest, AWalkerGoesRoundAWallAcrossItsStraightWayAfterTheMeshIsRebuilt) {
+    constexpr float kWallZ = -12.0f;
+    constexpr float kWallHalfLength = 7.0f;
+    constexpr float kWallHalfThickness = 0.3f;
+    const struct {
+        ZombieModel kind;
+        int id;
+        bool walkingWhenRebuilt;
+    } cases[] = {{ZombieModel::Homeless, kWalker, false},
+                 {ZombieModel::Policeman, kCop, false},
+                 {ZombieModel::Homeless, kWalker, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.walkingWhenRebuilt ? "walking when rebuilt" : "released after the rebuild");
+        const Vector3 from{0.5f, 0.0f, -20.0f};
+        ZombieWalk* walker = nullptr;
+        if (c.walkingWhenRebuilt) {
+            walker = Start(c.kind, c.id, from);
+            Frames(20);
+        }
+        // Made as the places make theirs: a shootable box on the ground layer.
+        engine::GameObject* wall = content::Prop("Wall", engine::PrimitiveType::Box, {0.0f, 1.5f, kWallZ},
+                                                 {2.0f * kWallHalfLength, 3.0f, 2.0f * kWallHalfThickness},
+                                                 engine::Color::gray());
+        content::MakeShootable(wall, EffectType::Wall, KvLayer::Ground);
+        content::BuildBattleNavMesh();
+        engine::NavMeshHit hit;
+        ASSERT_FALSE(engine::NavMesh::SamplePosition({0.0f, 0.0f, kWallZ}, hit, 0.2f)) << "the wall cuts the mesh";
+        if (!walker) {
+            walker = Start(c.kind, c.id, from);
+        }
+
+        const Vector3 start = walker->transform().position();
+        const float straight = FlatDistance(start, Circle());
+        int stepsInWall = 0;
+        const float walked = Walk(walker, 4000, [&](const Vector3& at) {
+            const bool inWall = std::fabs(at.z - kWallZ) < kWallHalfThickness && std::fabs(at.x) < kWallHalfLength;
+            stepsInWall += inWall ? 1 : 0;
+        });
+        EXPECT_EQ(stepsInWall, 0);
+        // Round either end of the wall: at least a fifth longer than the straight line.
+        EXPECT_GT(walked, straight * 1.2f) << "walked " << walked << " against " << straight;
+        walker->Despawn();
+        engine::Object::DestroyImmediate(wall);
+        content::BuildBattleNavMesh();
+        Frames(2);
+    }
 }
 
 TEST_F(ZombieWalkTest, ASpeedWithinAThousandthChangesNothingAndAFastWalkerWidens) {
