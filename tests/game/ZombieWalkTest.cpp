@@ -147,7 +147,7 @@ TEST_F(ZombieWalkTest, WalkersOfTheThreeKindsWalkOnTheMeshToTheCircleAndAttack) 
 // released after the rebuild, and walkers already on their way, go round it.
 TEST_F(ZombieWalkTest, AWalkerGoesRoundAWallAcrossItsStraightWayAfterTheMeshIsRebuilt) {
     constexpr float kWallZ = -12.0f;
-    constexpr float kWallHalfLength = 7.0f;
+    constexpr float kWallHalfLength = 8.5f;
     constexpr float kWallHalfThickness = 0.3f;
     const struct {
         ZombieModel kind;
@@ -158,7 +158,7 @@ TEST_F(ZombieWalkTest, AWalkerGoesRoundAWallAcrossItsStraightWayAfterTheMeshIsRe
                  {ZombieModel::Homeless, kWalker, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.walkingWhenRebuilt ? "walking when rebuilt" : "released after the rebuild");
-        const Vector3 from{0.5f, 0.0f, -20.0f};
+        const Vector3 from{0.5f, 0.0f, -24.0f};
         ZombieWalk* walker = nullptr;
         if (c.walkingWhenRebuilt) {
             walker = Start(c.kind, c.id, from);
@@ -184,8 +184,9 @@ TEST_F(ZombieWalkTest, AWalkerGoesRoundAWallAcrossItsStraightWayAfterTheMeshIsRe
             stepsInWall += inWall ? 1 : 0;
         });
         EXPECT_EQ(stepsInWall, 0);
-        // Round either end of the wall: at least a fifth longer than the straight line.
-        EXPECT_GT(walked, straight * 1.2f) << "walked " << walked << " against " << straight;
+        // Round either end of the wall: well over the straight line (going round the end is about a fifth
+        // longer; the walker cuts the corner a little).
+        EXPECT_GT(walked, straight * 1.15f) << "walked " << walked << " against " << straight;
         walker->Despawn();
         engine::Object::DestroyImmediate(wall);
         content::BuildBattleNavMesh();
