@@ -47,6 +47,10 @@ public:
 
 class ZombieRagdoll {
 public:
+    // Whether CreateRagdoll builds the bodies that make a ragdoll fall; until then a walker's
+    // death plays its clip on every device.
+    static constexpr bool kBuildsBodies = false;
+
     ZombieRagdoll(ZombieBase* mOwner, RagdollBoneType btype) : owner(mOwner), boneType(btype) {}
 
     void CreateRagdoll() { ++creations; }

@@ -8,6 +8,7 @@
 #include "game/enemies/TargetPositionZombie.h"
 #include "game/enemies/ZombieEffect.h"
 #include "game/enemies/ZombieModelData.h"
+#include "game/enemies/ZombieRagdoll.h"
 #include "game/enemies/ZombieWalkStateManager.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/progression/cloud/DeviceInfo.h"
@@ -199,9 +200,7 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody) {
                 break;
             }
             StopNavigation();
-            if (DeviceInfo::instance().performanceLevel() != PerformanceLevel::Low ||
-                machine->prevState == ZombieState::Appear || machine->prevState == ZombieState::ChangeState ||
-                isSpecicalState()) {
+            if (DiesAsRagdoll(*machine)) {
                 ApplyRagdoll(RagdollBoneType::HumanBone);
             }
             if (isDeadByIceExplosion) {
@@ -225,6 +224,17 @@ void ZombieWalk::ZombieUpdate(float deltaTime, bool useRigidbody) {
         default:
             break;
     }
+}
+
+// A death while appearing, changing layout or in the special state has no clip of its own and
+// always falls as a ragdoll. Any other plays its death clip on a Low device, and on every device
+// while the ragdoll builds no bodies: its stand-in would hold the pose until the removal.
+bool ZombieWalk::DiesAsRagdoll(const ZombieStateManager& machine) const {
+    if (machine.prevState == ZombieState::Appear || machine.prevState == ZombieState::ChangeState ||
+        isSpecicalState()) {
+        return true;
+    }
+    return ZombieRagdoll::kBuildsBodies && DeviceInfo::instance().performanceLevel() != PerformanceLevel::Low;
 }
 
 void ZombieWalk::OnPlayerReached(float deltaTime, bool useRigidbody) {

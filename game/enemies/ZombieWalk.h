@@ -37,6 +37,8 @@ public:
     // True once a walking zombie has not come closer to its explorer for half a second.
     bool IsStopable(float deltaTime, bool useRigidbody);
     void OnPlayerReached(float deltaTime, bool useRigidbody);
+    // Whether the death that machine has entered falls as a ragdoll rather than playing its clip.
+    bool DiesAsRagdoll(const ZombieStateManager& machine) const;
 
     static WalkerAppearance AppearanceOf(AppearanceType appType);
 

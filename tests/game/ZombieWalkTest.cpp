@@ -293,16 +293,35 @@ TEST_F(ZombieWalkTest, BothLegsShotInOneFrameChangeTheLayoutOnceAndTheWalkerCraw
     EXPECT_TRUE(walker->stateManager()->currentAnimationInfo->stateName.starts_with("CrawlAttack."));
 }
 
-TEST_F(ZombieWalkTest, OnALowDeviceANormalDeathPlaysItsClipWithoutARagdoll) {
-    DeviceInfo::instance().SetPerformanceLevel(PerformanceLevel::Low);
+// Until the ragdolls build bodies, every device dies as a Low one does: the death clip plays
+// to its end and the walker goes after it, rather than a stand-in ragdoll holding its pose.
+TEST_F(ZombieWalkTest, ANormalDeathPlaysItsClipWithoutARagdollOnEveryDevice) {
+    for (const PerformanceLevel level : {PerformanceLevel::Low, PerformanceLevel::Medium, PerformanceLevel::High}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        DeviceInfo::instance().SetPerformanceLevel(level);
+        ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -10.0f});
+        Frames(3);
+        walker->stateManager()->UnLockAll();
+        walker->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
+        ASSERT_TRUE(RunUntil([&] { return walker->stateManager()->prevState == ZombieState::Dead; }, 300));
+        EXPECT_EQ(walker->myRagdoll, nullptr);
+        EXPECT_FALSE(walker->isDespawned);
+        const auto* animation = walker->gameObject().GetComponent<engine::Animation>();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_TRUE(animation->enabled()) << "the clip goes on";
+        EXPECT_TRUE(RunUntil([&] { return walker->isDespawned; }, 60 * 10)) << "removed after its clip";
+    }
+    DeviceInfo::instance().SetPerformanceLevel(PerformanceLevel::High);
+}
+
+TEST_F(ZombieWalkTest, ADeathWhileAppearingHasNoClipAndFallsAsARagdoll) {
     ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -10.0f});
     Frames(3);
-    walker->stateManager()->UnLockAll();
-    walker->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
-    ASSERT_TRUE(RunUntil([&] { return walker->stateManager()->prevState == ZombieState::Dead; }, 300));
-    EXPECT_EQ(walker->myRagdoll, nullptr);
-    EXPECT_FALSE(walker->isDespawned);
-    DeviceInfo::instance().SetPerformanceLevel(PerformanceLevel::High);
+    ZombieStateManager* machine = walker->stateManager();
+    machine->prevState = ZombieState::Appear;
+    EXPECT_TRUE(walker->DiesAsRagdoll(*machine));
+    machine->prevState = ZombieState::Move;
+    EXPECT_FALSE(walker->DiesAsRagdoll(*machine));
 }
 
 // Each member of the kind machine, bound to a test zombie.
