@@ -5,5 +5,7 @@
 namespace holdout::app {
 
 void PlayBattleAtStart(int battleID);
+// The battle asked for cannot be played: the run ended on the map, before its loading.
+bool BattleRefused();
 
 }  // namespace holdout::app

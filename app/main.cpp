@@ -277,6 +277,9 @@ int main(int argc, char** argv) {
         }
         const bool scriptShots = StartScript(options, std::move(steps));
         status = options.headless ? RunHeadless(options, scriptShots) : RunWindowed(options);
+        if (holdout::app::BattleRefused()) {
+            status = 1;
+        }
         if (Script::isRunning()) {
             Log::Warning("The run ended before the script's line " + std::to_string(Script::currentLine()));
         }

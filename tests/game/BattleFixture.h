@@ -28,6 +28,7 @@ namespace holdout::testing {
 constexpr int kWalker = 1;
 constexpr int kHound = 3;
 constexpr int kCop = 4;
+constexpr int kMechanic = 7;
 constexpr int kRockyBoss = 20;
 constexpr int kTrollBoss = 30;
 
@@ -90,7 +91,8 @@ protected:
                      {"zombieId\tzombieType\tname\ttotalHP\theadHP\tbodyHP\tlArmHP\trArmHP\tlLegHP\trLegHP\tdamage\t"
                       "attackSpeed\thatId\tshieldId\tstrLocalScale\tgiftPercent\tendurance\tarmor\tspeedRegenArmor\t"
                       "rightAimBoss",
-                      ZombieRow(kWalker, 1), ZombieRow(kHound, 13), ZombieRow(kCop, 17), ZombieRow(kRockyBoss, 9),
+                      ZombieRow(kWalker, 1), ZombieRow(kHound, 13), ZombieRow(kCop, 17), ZombieRow(kMechanic, 14),
+                      ZombieRow(kRockyBoss, 9),
                       ZombieRow(kTrollBoss, 19)});
         ProvideTable("Config/Map/ConfigBattle",
                      {kBattleHeader, BattleRow(kThreeWaveBattle, 1, "", 0, 101, 5.0f, 1),
@@ -101,10 +103,11 @@ protected:
                       BattleRow(-1, 1, "", 0, 101, 5.0f)});
         std::vector<std::string> missions{
             kMissionHeader,
-            // Three waves: walkers at once and hounds after 2 s; an alert wave of walkers that
-            // enter from the side; a hound with two slow cops.
-            MissionRow(1, 101, 1, 0, kWalker, 3, 0, 1.0f, 0.0f, 4), MissionRow(2, 101, 1, 0, kHound, 2, 1, 2.0f, 2.0f, 4),
-            MissionRow(3, 101, 2, 1, kWalker, 4, 2, 1.0f, 0.0f, 2), MissionRow(4, 101, 3, 0, kHound, 1, 0, 1.0f, 0.0f, 3),
+            // Three waves of kinds with bodies, so a player may enter it: walkers at once and
+            // mechanics after 2 s; an alert wave of walkers that enter from the side; a mechanic
+            // with two slow cops.
+            MissionRow(1, 101, 1, 0, kWalker, 3, 0, 1.0f, 0.0f, 4), MissionRow(2, 101, 1, 0, kMechanic, 2, 1, 2.0f, 2.0f, 4),
+            MissionRow(3, 101, 2, 1, kWalker, 4, 2, 1.0f, 0.0f, 2), MissionRow(4, 101, 3, 0, kMechanic, 1, 0, 1.0f, 0.0f, 3),
             MissionRow(5, 101, 3, 0, kCop, 2, 3, 0.5f, 0.0f, 3),
             // The servants of the bosses: Rocky's one group, the troll's two.
             MissionRow(6, 102, 1, 0, kWalker, 2, 1, 1.0f, 0.0f, 3), MissionRow(7, 103, 1, 0, kWalker, 2, 0, 1.0f, 0.0f, 4),

@@ -123,7 +123,7 @@ TEST_F(BattleFlowTest, AThreeWaveMissionReleasesEachWaveByKindWithinItsLimitsAnd
     EXPECT_EQ(gameplay->totalZombie(), 12);
     EXPECT_EQ(gameplay->MaxZombieSpawnInBattle(static_cast<int>(ZombieModel::Homeless)), 4)
         << "a kind's instances made in advance are its most in one wave, not the battle's total";
-    EXPECT_EQ(gameplay->MaxZombieSpawnInBattle(static_cast<int>(ZombieModel::Dog)), 2);
+    EXPECT_EQ(gameplay->MaxZombieSpawnInBattle(static_cast<int>(ZombieModel::Machinist)), 2);
     EXPECT_EQ(gameplay->MaxZombieSpawnInBattle(static_cast<int>(ZombieModel::Rocky)), 0);
     EXPECT_TRUE(MainUIEvent::instance()->progressVisible);
     const float begun = Time::time();
@@ -133,19 +133,19 @@ TEST_F(BattleFlowTest, AThreeWaveMissionReleasesEachWaveByKindWithinItsLimitsAnd
 
     ASSERT_TRUE(ResultShown());
     const std::map<int, std::map<ZombieModel, int>> expected{
-        {0, {{ZombieModel::Homeless, 3}, {ZombieModel::Dog, 2}}},
+        {0, {{ZombieModel::Homeless, 3}, {ZombieModel::Machinist, 2}}},
         {1, {{ZombieModel::Homeless, 4}}},
-        {2, {{ZombieModel::Dog, 1}, {ZombieModel::Policeman, 2}}}};
+        {2, {{ZombieModel::Machinist, 1}, {ZombieModel::Policeman, 2}}}};
     EXPECT_EQ(ByWaveAndKind(played), expected);
     EXPECT_LE(played.mostInScene.at(0), 4);
     EXPECT_LE(played.mostInScene.at(1), 2);
     EXPECT_LE(played.mostInScene.at(2), 3);
 
-    // The first wave waits the relax pause, its hounds 2 s more; the alert wave 3 s more.
+    // The first wave waits the relax pause, its mechanics 2 s more; the alert wave 3 s more.
     EXPECT_NEAR(FirstReleaseOf(played, 0) - begun, 5.0f, kFrameSlack);
-    const auto firstHound = std::find_if(played.releases.begin(), played.releases.end(),
-                                         [](const Release& r) { return r.kind == ZombieModel::Dog; });
-    EXPECT_NEAR(firstHound->time - begun, 7.0f, kFrameSlack);
+    const auto firstMechanic = std::find_if(played.releases.begin(), played.releases.end(),
+                                            [](const Release& r) { return r.kind == ZombieModel::Machinist; });
+    EXPECT_NEAR(firstMechanic->time - begun, 7.0f, kFrameSlack);
     EXPECT_NEAR(FirstReleaseOf(played, 1) - played.waveBegan.at(1), 8.0f, kFrameSlack);
     EXPECT_NEAR(FirstReleaseOf(played, 2) - played.waveBegan.at(2), 5.0f, kFrameSlack);
     EXPECT_EQ(MainUIEvent::instance()->alertsShown, 1);
@@ -188,7 +188,7 @@ TEST_F(BattleFlowTest, TheWaveLimitHoldsAcrossSpawnPointsUntilAZombieLeaves) {
     hub->player->timeImmortal = 1000.0f;
     hub->player->Immortal();
     Frames(60 * 30);
-    EXPECT_EQ(InScene(), 4) << "three walkers and two hounds, at most four at once";
+    EXPECT_EQ(InScene(), 4) << "three walkers and two mechanics, at most four at once";
     EXPECT_EQ(gameplay->gamePlayWaves[0].remainZombie, 1);
     ZombieBase* first = Alive().front();
     first->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);

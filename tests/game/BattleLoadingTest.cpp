@@ -90,6 +90,37 @@ TEST_F(BattleLoadingTest, AMissionThatCannotBePlayedIsLoggedAndTheMapComesBack) 
     }
 }
 
+TEST_F(BattleLoadingTest, AMissionNeedingAStandInKindIsRefusedBeforeAnythingLoads) {
+    struct Case {
+        int battle;
+        const char* kinds;
+    };
+    const Case cases[] = {
+        {kPacedBattle, "zombie kinds 13 have only their stand-in templates"},
+        // A boss battle counts every boss, whichever it names.
+        {kRockyBattle, "zombie kinds 9, 19 have only their stand-in templates"},
+        {kTrollBattle, "zombie kinds 9, 13, 19 have only their stand-in templates"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.battle);
+        log.Clear();
+        hub->notifyText.clear();
+        EnterBattle(c.battle);
+        const Loading* before = LoadingManager::instance()->loading();
+        Frames(1);
+        EXPECT_EQ(hub->gameNextState, GameState::GAME_STATE_MAP) << "straight back";
+        EXPECT_EQ(LoadingManager::instance()->loading(), before) << "without a loading";
+        EXPECT_EQ(hub->WhyMissionCannotBePlayed(hub->GetCurMissionSelect()), c.kinds);
+        Frames(60);
+        EXPECT_EQ(hub->gameCurState, GameState::GAME_STATE_MAP);
+        EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(SceneID::Map));
+        EXPECT_EQ(hub->notifyText, "This mission cannot be played.");
+        EXPECT_TRUE(log.Contains(c.kinds));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a known limit, not a fault of the data";
+    }
+    EXPECT_EQ(hub->WhyMissionCannotBePlayed(MisssionInfo::ForBattle(kThreeWaveBattle)), "");
+}
+
 TEST_F(BattleLoadingTest, AFastLoginToPrisonPlaysTheFirstMissionInHospital) {
     FastLogin::instance()->sceneID = SceneID::Prison;
     ASSERT_TRUE(ReachState(GameState::GAME_STATE_CHECK_SAVEGAME));

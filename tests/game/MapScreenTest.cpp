@@ -42,12 +42,12 @@ protected:
 
     void ProvideTables() override {
         BattleTest::ProvideTables();
-        // The cop wears a hat and the hound carries a shield: the three-wave battle has both.
+        // The cop wears a hat and the mechanic carries a shield: the three-wave battle has both.
         ProvideTable("Config/Zombie/ConfigZombie",
                      {"zombieId\tzombieType\tname\ttotalHP\theadHP\tbodyHP\tlArmHP\trArmHP\tlLegHP\trLegHP\tdamage\t"
                       "attackSpeed\thatId\tshieldId\tstrLocalScale\tgiftPercent\tendurance\tarmor\tspeedRegenArmor\t"
                       "rightAimBoss",
-                      Zombie(kWalker, 1, 0, 0), Zombie(kHound, 13, 0, 2), Zombie(kCop, 17, 1, 0),
+                      Zombie(kWalker, 1, 0, 0), Zombie(kHound, 13, 0, 0), Zombie(kCop, 17, 1, 0), Zombie(kMechanic, 14, 0, 2),
                       Zombie(kRockyBoss, 9, 0, 0), Zombie(kTrollBoss, 19, 0, 0)});
     }
 

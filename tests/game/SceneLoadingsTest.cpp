@@ -92,17 +92,27 @@ protected:
             maxFrames);
     }
 
-    void EnterBattle(int battleId) {
+    void ChooseBattle(int battleId) {
         hub->userData.tutorialStep = ConfigManager::instance().configTutorial->GetEndTuto();
         if (hub->gameCurState != GameState::GAME_STATE_MAP) {
             GoToMap();
         }
         hub->curMissionSelect = battleId;
+    }
+    void EnterBattle(int battleId) {
+        ChooseBattle(battleId);
         hub->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
     }
-    // The battle loaded up to its hold for the player's tap.
-    void LoadBattle(Watch& watch, int battleId) {
-        EnterBattle(battleId);
+    // The battle loaded up to its hold for the player's tap. The hub refuses a battle whose kinds
+    // are still stand-ins; pastRefusal runs its loading as it will run once they have bodies.
+    void LoadBattle(Watch& watch, int battleId, std::optional<SceneID> pastRefusal = std::nullopt) {
+        if (pastRefusal) {
+            ChooseBattle(battleId);
+            ASSERT_FALSE(hub->WhyMissionCannotBePlayed(hub->GetCurMissionSelect()).empty());
+            LoadingManager::instance()->LoadToScene(*pastRefusal);
+        } else {
+            EnterBattle(battleId);
+        }
         ASSERT_TRUE(Watching(watch, [&] { return LoadingManager::instance()->touchToPlay->activeSelf(); }));
         gameplay = engine::FindObjectOfType<Gameplay>();
         ASSERT_NE(gameplay, nullptr);
@@ -278,20 +288,22 @@ TEST_F(SceneLoadingsTest, EachBattleLoadsTheModelsOfTheKindsItSpawnsAndNoOthers)
     struct Case {
         int battle;
         std::set<ZombieModel> kinds;
+        // The place of a battle of stand-in kinds, loaded past the hub's refusal.
+        std::optional<SceneID> pastRefusal;
     };
     const Case cases[] = {
-        {kCrowdBattle, {ZombieModel::Homeless}},
-        {kThreeWaveBattle, {ZombieModel::Homeless, ZombieModel::Dog, ZombieModel::Policeman}},
+        {kCrowdBattle, {ZombieModel::Homeless}, std::nullopt},
+        {kThreeWaveBattle, {ZombieModel::Homeless, ZombieModel::Machinist, ZombieModel::Policeman}, std::nullopt},
         // A boss battle counts both bosses in every wave.
-        {kRockyBattle, {ZombieModel::Homeless, ZombieModel::Rocky, ZombieModel::Troll}},
-        {kTrollBattle, {ZombieModel::Homeless, ZombieModel::Rocky, ZombieModel::Dog, ZombieModel::Troll}},
+        {kRockyBattle, {ZombieModel::Homeless, ZombieModel::Rocky, ZombieModel::Troll}, SceneID::Hospital},
+        {kTrollBattle, {ZombieModel::Homeless, ZombieModel::Rocky, ZombieModel::Dog, ZombieModel::Troll}, SceneID::Prison},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.battle);
         TearDown();
         SetUp();
         Watch watch;
-        LoadBattle(watch, c.battle);
+        LoadBattle(watch, c.battle, c.pastRefusal);
         EXPECT_EQ(ModelsLoaded(watch), c.kinds);
         for (const auto& [caption, kind] : kModelCaptions) {
             EXPECT_EQ(watch.seen.count(caption) != 0, gameplay->MaxZombieSpawnInBattle(static_cast<int>(kind)) > 0)

@@ -36,7 +36,7 @@ constexpr ZombieModel kWalkers[] = {ZombieModel::Homeless, ZombieModel::Machinis
 
 class ZombieBodiesTest : public BattleTest {
 protected:
-    // The three-wave battle's kinds: walkers, hounds and cops.
+    // The three-wave battle's kinds: walkers, mechanics and cops.
     void PrepareKinds() {
         hub->curMissionSelect = kThreeWaveBattle;
         LoadBattlePlace();
@@ -74,7 +74,8 @@ TEST_F(ZombieBodiesTest, TheCheckedLoadTakesOnlyTheBattlesKindsAndParksThemOutOf
         }
     }
     EXPECT_TRUE(pool()->HasTemplate(ZombieModel::Policeman));
-    EXPECT_FALSE(pool()->HasTemplate(ZombieModel::Machinist));
+    EXPECT_TRUE(pool()->HasTemplate(ZombieModel::Machinist));
+    EXPECT_FALSE(pool()->HasTemplate(ZombieModel::Dog));
 }
 
 TEST_F(ZombieBodiesTest, TheClearKeepsOnlyTheTemplatesOfTheBattlesKinds) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,11 @@ public:
     void SetCountZBDeadAtOneShot(uint16_t value) { countZBDeadAtOneShot = value; }
     uint16_t CountZBDeadAtOneSkill() const { return countZBDeadAtOneSkill; }
     void SetCountZBDeadAtOneSkill(uint16_t value) { countZBDeadAtOneSkill = value; }
+
+    // The kinds whose templates the battle's pool makes: the kinds its mission's rows name (for
+    // a daily-bonus battle, those of every mission it may draw), and in a boss battle its boss
+    // and every kind a boss battle counts in its waves. Rows naming no zombie record add nothing.
+    static std::set<ZombieModel> KindsOfBattle(const BattleConfig& battle);
 
     // Waves and their release.
     void CalculateAllZombieBattle();

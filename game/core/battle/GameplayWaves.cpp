@@ -13,6 +13,7 @@
 #include "game/config/tables/ConfigMission.h"
 #include "game/config/tables/ConfigZombie.h"
 #include "game/core/battle/Gameplay.h"
+#include "game/core/framework/KvDefine.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/effects/SoundManager.h"
 #include "game/enemies/ZombieBase.h"
@@ -48,6 +49,41 @@ int KindOf(const ZombieRecord* zombie) { return zombie ? static_cast<int>(zombie
 }  // namespace
 
 // ---- building the waves ------------------------------------------------------------------
+
+std::set<ZombieModel> Gameplay::KindsOfBattle(const BattleConfig& battle) {
+    ConfigManager& config = ConfigManager::instance();
+    const ConfigMission* missions = config.Filled(config.configMission);
+    const ConfigZombie* zombies = config.Filled(config.configZombie);
+    std::set<ZombieModel> kinds;
+    const auto addZombie = [&](int zombieId) {
+        if (const ZombieRecord* zombie = zombies ? zombies->GetZombieRecord(zombieId) : nullptr) {
+            kinds.insert(static_cast<ZombieModel>(zombie->zombieType));
+        }
+    };
+    std::vector<int32_t> drawn{battle.missionID};
+    if (battle.missionID == 0) {
+        drawn.clear();
+        for (int mission = KvDefine::MIN_IDMISSION_DAILY_BONUS; mission < KvDefine::MAX_IDMISSION_DAILY_BONUS; ++mission) {
+            drawn.push_back(mission);
+        }
+    }
+    for (const int32_t mission : drawn) {
+        if (const ConfigMission::RecordRefs* rows = missions ? missions->GetConfigByMission(mission) : nullptr) {
+            for (const ConfigMissionRecord* row : *rows) {
+                addZombie(row->IDZombie);
+            }
+        }
+    }
+    if (battle.bossID != 0) {
+        addZombie(battle.bossID);
+        for (const ZombieKind& kind : ZombieKinds::All()) {
+            if (kind.isBoss) {
+                kinds.insert(kind.model);
+            }
+        }
+    }
+    return kinds;
+}
 
 void Gameplay::CalculateAllZombieBattle() {
     gamePlayWaves.clear();

@@ -21,6 +21,7 @@
 #include "game/config/tables/ConfigPosition.h"
 #include "game/config/tables/ConfigResourceString.h"
 #include "game/config/tables/ConfigTutorial.h"
+#include "game/core/battle/Gameplay.h"
 #include "game/core/framework/ChosenLanguage.h"
 #include "game/core/framework/HubSlot.h"
 #include "game/core/framework/KvUtil.h"
@@ -29,6 +30,7 @@
 #include "game/core/hub/SceneManager.h"
 #include "game/effects/KvEnvironment.h"
 #include "game/enemies/TargetPositionZombie.h"
+#include "game/enemies/ZombieKinds.h"
 #include "game/enemies/ZombiePoolManager.h"
 #include "game/enemies/animation/AnimationLoader.h"
 #include "game/player/controller/InputManager.h"
@@ -274,16 +276,44 @@ void KvSystem::EnterCheckSavegame() {
 void KvSystem::EnterLoadingScene() {
     const MisssionInfo mission = GetCurMissionSelect();
     std::string reason;
-    if (const std::optional<SceneID> scene = BattleSceneOfMission(mission, reason)) {
+    const std::optional<SceneID> scene = BattleSceneOfMission(mission, reason);
+    const std::string standIns = scene ? StandInsOfMission(mission) : std::string();
+    if (scene && standIns.empty()) {
         LoadSceneWithLoading(*scene);
         return;
     }
     // Nothing is loaded: the player is told and stays on the map rather than in a loading
-    // that never ends.
-    Log::Error("Mission " + std::to_string(mission.battleInfoID) + " cannot be played: " + reason +
-               "; back to the map");
+    // that never ends, or in a battle whose bodiless zombies nothing can shoot.
+    const std::string refused = "Mission " + std::to_string(mission.battleInfoID) + " cannot be played: ";
+    if (scene) {
+        Log::Warning(refused + standIns + "; back to the map");
+    } else {
+        Log::Error(refused + reason + "; back to the map");
+    }
     ShowNotify("This mission cannot be played.");
     SwitchState(curSceneID == SceneID::Map ? GameState::GAME_STATE_MAP : GameState::GAME_STATE_LOADING_MAP);
+}
+
+std::string KvSystem::WhyMissionCannotBePlayed(const MisssionInfo& mission) {
+    std::string reason;
+    if (!BattleSceneOfMission(mission, reason)) {
+        return reason;
+    }
+    return StandInsOfMission(mission);
+}
+
+std::string KvSystem::StandInsOfMission(const MisssionInfo& mission) {
+    const BattleConfig* battle = mission.battleInfoID != 0 ? GetConfigByID(mission.battleInfoID) : nullptr;
+    if (!battle) {
+        return {};
+    }
+    std::string kinds;
+    for (const ZombieModel kind : Gameplay::KindsOfBattle(*battle)) {
+        if (ZombieKinds::Of(kind).isStandIn) {
+            kinds += (kinds.empty() ? "" : ", ") + std::to_string(static_cast<int>(kind));
+        }
+    }
+    return kinds.empty() ? kinds : "zombie kinds " + kinds + " have only their stand-in templates";
 }
 
 std::optional<SceneID> KvSystem::BattleSceneOfMission(const MisssionInfo& mission, std::string& reason) {

@@ -265,6 +265,9 @@ public:
     // A battle row of type "B" or with a boss, looked up in the battle table itself.
     bool IsBossMission(const MisssionInfo& mission) const;
     bool IsBossMissionCur() { return IsBossMission(GetCurMissionSelect()); }
+    // Why the mission cannot be played, empty when it can: its battle, position or battle place
+    // is missing, or a zombie kind it needs still has only its stand-in template.
+    std::string WhyMissionCannotBePlayed(const MisssionInfo& mission);
     // The player's current mission in the stored settings, 1 before any is stored.
     static int CurMis();
     void SetCurMis(int value);
@@ -533,6 +536,9 @@ private:
     bool BackKeyPass();
     // The battle scene of the selected mission; none, with the reason, when it cannot be played.
     std::optional<SceneID> BattleSceneOfMission(const MisssionInfo& mission, std::string& reason);
+    // The kinds of the mission's battle still on their stand-in templates, as a reason; empty
+    // when there are none. Nothing can shoot a stand-in, so its battle would never end.
+    std::string StandInsOfMission(const MisssionInfo& mission);
     void EnterState(GameState state);
     void EnterCheckSavegame();
     // One step of the cloud check while on the start menu.
