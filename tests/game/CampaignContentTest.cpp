@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,12 +28,15 @@
 #include "game/config/tables/ConfigSceneRotate.h"
 #include "game/config/tables/ConfigZombie.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/enemies/ZombieKinds.h"
 
 using namespace holdout;
 
 namespace {
 
 constexpr int kCampaignMissions = 200;
+// The missions the starting kit plays, before the first boss.
+constexpr int kStarterMissions = 9;
 constexpr int kFirstDailyMission = 1000;
 constexpr int kLastDailyMission = 1008;
 constexpr uint16_t kRocky = 9;
@@ -143,6 +147,61 @@ TEST_F(CampaignContentTest, EveryMissionOfTheMapResolvesToABattleWithWavesAPosit
     EXPECT_EQ(kindsUsed, kTemplateKinds);
     EXPECT_EQ(scenesUsed, (std::set<uint16_t>{2, 3, 4, 5, 6}));
     EXPECT_GT(battles.GetConfigByID(kCampaignMissions)->biasHealthZombie, 3.0f * battles.GetConfigByID(1)->biasHealthZombie);
+}
+
+// Missions 1 to 9 send only kinds with bodies, the first battle two of them; the hub lets in
+// exactly the missions whose rows and boss need no stand-in template. The refused ones are
+// printed as ranges.
+TEST_F(CampaignContentTest, TheStarterMissionsArePlayableAndTheHubRefusesEveryMissionNeedingAStandIn) {
+    const std::set<ZombieModel> bodied{ZombieModel::Homeless, ZombieModel::Policeman, ZombieModel::Machinist};
+    KvSystem* hub = KvSystem::instance();
+    std::vector<int> refused;
+    for (int id = 1; id <= kCampaignMissions; ++id) {
+        SCOPED_TRACE("mission " + std::to_string(id));
+        const BattleConfig* battle = Tables().configBattle->GetConfigByID(id);
+        ASSERT_NE(battle, nullptr);
+        std::set<ZombieModel> kinds;
+        for (const ConfigMissionRecord* row : *Tables().configMission->GetConfigByMission(battle->missionID)) {
+            kinds.insert(static_cast<ZombieModel>(Tables().configZombie->GetZombieRecord(row->IDZombie)->zombieType));
+        }
+        if (battle->bossID != 0) {
+            kinds.insert(static_cast<ZombieModel>(Tables().configZombie->GetZombieRecord(battle->bossID)->zombieType));
+        }
+        const bool needsStandIn = std::any_of(kinds.begin(), kinds.end(),
+                                              [](ZombieModel kind) { return ZombieKinds::Of(kind).isStandIn; });
+        const std::string why = hub->WhyMissionCannotBePlayed(MisssionInfo::ForBattle(id));
+        EXPECT_EQ(!why.empty(), needsStandIn) << why;
+        if (!why.empty()) {
+            refused.push_back(id);
+        }
+        if (id <= kStarterMissions) {
+            EXPECT_EQ(why, "");
+            for (const ZombieModel kind : kinds) {
+                EXPECT_TRUE(bodied.count(kind)) << "kind " << static_cast<int>(kind);
+            }
+        }
+    }
+    std::map<int, std::set<ZombieModel>> firstBattle;
+    for (const ConfigMissionRecord* row : *Tables().configMission->GetConfigByMission(1)) {
+        firstBattle[row->Wave].insert(static_cast<ZombieModel>(Tables().configZombie->GetZombieRecord(row->IDZombie)->zombieType));
+    }
+    EXPECT_EQ(firstBattle[1], std::set<ZombieModel>{ZombieModel::Homeless});
+    EXPECT_EQ(firstBattle[2], (std::set<ZombieModel>{ZombieModel::Homeless, ZombieModel::Machinist}));
+
+    std::string ranges;
+    for (size_t i = 0; i < refused.size();) {
+        size_t last = i;
+        while (last + 1 < refused.size() && refused[last + 1] == refused[last] + 1) {
+            ++last;
+        }
+        ranges += (ranges.empty() ? "" : ", ") + std::to_string(refused[i]) +
+                  (last > i ? "-" + std::to_string(refused[last]) : "");
+        i = last + 1;
+    }
+    std::cout << "Refused missions (" << refused.size() << "): " << ranges << std::endl;
+    RecordProperty("refusedMissions", ranges);
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.front(), kStarterMissions + 1) << "the first boss battle";
 }
 
 TEST_F(CampaignContentTest, DailyBonusBattlesPlayTheMissionsDrawnForThem) {

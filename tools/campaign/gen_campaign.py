@@ -197,6 +197,10 @@ class Campaign:
         """Zombies whose first mission this is."""
         return [u["zombie"] for u in self.d["unlocks"] if u["mission"] == mission]
 
+    def guests(self, mission, wave):
+        """Zombies shown in one wave ahead of their unlock, so an early battle meets them once."""
+        return [g["zombie"] for g in self.d.get("guests", []) if g["mission"] == mission and g["wave"] == wave]
+
     def recent(self, mission, span=6):
         return [u["zombie"] for u in self.d["unlocks"] if mission - span < u["mission"] <= mission]
 
@@ -222,6 +226,8 @@ class Campaign:
     def wave_count(self, mission, difficulty):
         w = self.d["waves"]
         count = step_value(w["countByMission"], mission)[1] + w["difficultyWaves"][difficulty]
+        if mission <= w["starter"]["lastMission"]:
+            count = min(count, w["starter"]["waves"])
         return max(2, min(w["maxWaves"], count))
 
     def max_zombies(self, mission, difficulty):
@@ -254,6 +260,15 @@ class Campaign:
         counts[0] += max(0, total - sum(counts))
         return counts
 
+    def fit_starter(self, mission, totals):
+        """A starter mission's zombies stay within what the starting kit can bring down: the
+        biggest wave gives one up until the mission fits, no wave below two."""
+        starter = self.d["waves"]["starter"]
+        if mission > starter["lastMission"]:
+            return
+        while sum(totals) > starter["zombies"] and max(totals) > 2:
+            totals[totals.index(max(totals))] -= 1
+
     def regular_mission(self, mission, difficulty):
         w = self.d["waves"]
         pool = self.unlocked(mission)
@@ -261,16 +276,21 @@ class Campaign:
         per = w["zombiesPerWave"]
         base = per["base"] + per["perMission"] * mission
         cap = self.max_zombies(mission, difficulty)
+        totals = [max(2, round(base * (0.8 + per["perWave"] * wave) * w["difficultyCount"][difficulty]))
+                  for wave in range(1, waves + 1)]
+        self.fit_starter(mission, totals)
         introduced = set()
-        for wave in range(1, waves + 1):
-            total = max(2, round(base * (0.8 + per["perWave"] * wave) * w["difficultyCount"][difficulty]))
+        for wave, total in enumerate(totals, start=1):
             kinds = [1] if mission <= 3 else self.wave_kinds(mission, wave, waves, pool)
+            kinds += [z for z in self.guests(mission, wave) if z not in kinds]
             counts = self.split_count(total, kinds)
             # The last wave of a harder mission is announced, and so is the first wave that brings a
             # newcomer (the tutorial's first zombies excepted).
             newcomers = [z for z in kinds if z in self.debut(mission) and z not in introduced]
             introduced.update(newcomers)
             alert = 1 if (wave == waves and difficulty != "E") or (newcomers and mission > 1) else 0
+            if mission <= w["starter"]["lastMission"] and not w["starter"]["alerts"]:
+                alert = 0
             place = self.rng.randrange(SPAWN_POINTS)
             for index, (zombie, number) in enumerate(zip(kinds, counts)):
                 # Big groups come from two sides at once.
@@ -342,7 +362,11 @@ class Campaign:
     def health_bias(self, mission):
         h = self.d["battles"]["healthBias"]
         share = ((mission - 1) / (self.d["missions"] - 1)) ** h["curve"]
-        return round(h["start"] + (h["end"] - h["start"]) * share, 2)
+        bias = h["start"] + (h["end"] - h["start"]) * share
+        starter = self.d["waves"]["starter"]
+        if mission <= starter["lastMission"]:
+            bias *= starter["healthShare"]
+        return round(bias, 2)
 
     def scene_plan(self):
         """For every tier, the scene of each of its regular slots."""
