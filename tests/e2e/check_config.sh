@@ -16,7 +16,7 @@ if echo "$out" | grep -v ' loaded$'; then
     exit 1
 fi
 for slot in configMission configTapjoyKey configBattle configPromoPackItem configVelocity configZombieBuff configZombieBoss1 configGiftRoute configGiftRouteReward; do
-    echo "$out" | grep -q "^$slot rows=[1-9][0-9]* loaded$" || { echo "expected $slot loaded"; exit 1; }
+    grep -q "^$slot rows=[1-9][0-9]* loaded$" <<< "$out" || { echo "expected $slot loaded"; exit 1; }
 done
 
 # A table that does not read makes the check fail and names its error.
@@ -29,7 +29,7 @@ broken=$("$holdout" --check-config --assets "$assets" 2>/dev/null)
 status=$?
 set -e
 [ "$status" -ne 0 ] || { echo "expected a failing status"; exit 1; }
-echo "$broken" | grep -q '^configCombo failed: Line 2, field \[from\]' || { echo "expected the combo table's error"; exit 1; }
+grep -q '^configCombo failed: Line 2, field \[from\]' <<< "$broken" || { echo "expected the combo table's error"; exit 1; }
 
 # A table the game cannot play without fails the check when it has no rows; a table it can do
 # without may be empty.
@@ -46,10 +46,10 @@ for needed in "configItem:Config/AllItem/ConfigWeapon" "configMission:Config/Map
     status=$?
     set -e
     [ "$status" -eq 1 ] || { echo "$slot with no rows: expected status 1, got $status"; exit 1; }
-    echo "$empty" | grep -q "^$slot failed: no rows" || { echo "expected $slot to fail for having no rows"; exit 1; }
+    grep -q "^$slot failed: no rows" <<< "$empty" || { echo "expected $slot to fail for having no rows"; exit 1; }
 done
 rm -rf "$assets/Config"
 cp -r "$source_dir/assets/Config" "$assets/"
 cut_to_header Config/ConfigLoadingTip
 optional=$("$holdout" --check-config --assets "$assets" 2>/dev/null) || { echo "an empty optional table failed the check"; exit 1; }
-echo "$optional" | grep -q '^configLoadingTip rows=0 loaded$' || { echo "expected the empty optional table loaded"; exit 1; }
+grep -q '^configLoadingTip rows=0 loaded$' <<< "$optional" || { echo "expected the empty optional table loaded"; exit 1; }
