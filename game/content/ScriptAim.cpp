@@ -76,7 +76,8 @@ std::optional<Vector3> NearestZombieHead(const Vector3& eye) {
     std::optional<Vector3> best;
     float nearest = std::numeric_limits<float>::infinity();
     for (ZombieBase* zombie : hub->zombilePool->Zombies()) {
-        if (!zombie || zombie->isDead() || !zombie->gameObject().activeInHierarchy()) {
+        // Instances made in advance wait, live, at the hidden place until their release.
+        if (!zombie || !zombie->isStartedAction || zombie->isDead() || !zombie->gameObject().activeInHierarchy()) {
             continue;
         }
         const Vector3 head = HeadOf(*zombie);

@@ -233,23 +233,34 @@ TEST_F(BattleScreenTest, TheTemplatesFireButtonHandsItsPressToTheScreen) {
     }
 }
 
-TEST_F(BattleScreenTest, AimingAtZombiesTurnsTheViewAtTheNearestLiveHeadWithinTheScenesLimits) {
+TEST_F(BattleScreenTest, AimingAtZombiesTurnsTheViewAtTheNearestReleasedLiveHeadWithinTheScenesLimits) {
     PrepareBattle(kThreeWaveBattle);
     player = hub->player.Get();
     ASSERT_NE(player, nullptr);
     Frames(1);
     player->Init();
-    Frames(60);
+    BeginBattle();
+    ASSERT_TRUE(RunUntil([&] { return !Alive().empty(); }, 600)) << "a zombie walks";
     const Vector3 eye = player->mainCamera ? player->mainCamera->transform().position() : player->transform().position();
     ZombieBase* nearest = nullptr;
-    for (ZombieBase* zombie : pool()->Zombies()) {
-        if (zombie && !zombie->isDead() && zombie->gameObject().activeInHierarchy() &&
-            (!nearest || Vector3::Distance(eye, zombie->transform().position()) <
-                             Vector3::Distance(eye, nearest->transform().position()))) {
+    for (ZombieBase* zombie : Alive()) {
+        if (!nearest || Vector3::Distance(eye, zombie->transform().position()) <
+                            Vector3::Distance(eye, nearest->transform().position())) {
             nearest = zombie;
         }
     }
-    ASSERT_NE(nearest, nullptr) << "a zombie walks";
+    // A zombie made in advance waits, live, for its release: brought close beside the player,
+    // it is still no target.
+    ZombieBase* waiting = nullptr;
+    for (const auto& zombie : pool()->zombiesSpawned) {
+        if (zombie && !zombie->isStartedAction && !zombie->isDead()) {
+            waiting = zombie.Get();
+        }
+    }
+    ASSERT_NE(waiting, nullptr) << "a later wave's zombie waits";
+    const Vector3 toWalker = nearest->transform().position() - eye;
+    const Vector3 aside = Vector3(toWalker.z, 0.0f, -toWalker.x).normalized();
+    waiting->transform().SetPosition(Vector3(eye.x, 0.0f, eye.z) + aside * 1.5f);
     content::RegisterScriptVerbs();
     engine::Script::Start(engine::Script::Parse("aim zombie\nwait 3\naim off\n"), false);
     Frames(2);
