@@ -157,6 +157,13 @@ void FillReport(nlohmann::ordered_json& report) {
         }
     }
     report["bannerShows"] = shows;
+    // The battle's zombies to kill and those that have left the scene: at the result both
+    // equal the kills when each death counted once and each dead body went away.
+    report["totalZombie"] = battle ? battle->totalZombie() : 0;
+    report["zombiesRemoved"] = battle ? battle->zombiesRemoved() : 0;
+    // The cash and gold (payMoney) the last result screen granted.
+    report["grantedCash"] = ControlResult::grantedCash.get();
+    report["grantedGold"] = ControlResult::grantedGold.get();
 }
 
 }  // namespace holdout

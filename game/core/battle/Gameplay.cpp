@@ -305,6 +305,7 @@ void Gameplay::CountBossDeath(ZombieBase* zombie) {
 }
 
 void Gameplay::ZombieDestroyed(ZombieBase* zombie) {
+    _zombiesRemoved += 1;
     if (!currBattle || !IsCurrentWave(currWaveBattle)) {
         return;
     }

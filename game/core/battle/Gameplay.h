@@ -76,8 +76,8 @@ public:
     // A zombie died: the boss of a boss battle is marked killed (its achievements counted once);
     // in a normal battle the kill is counted, and the last kill sets the hub's win flag.
     void ReallyDead(ZombieBase* zombie);
-    // A zombie left the scene: may end the wave or win the battle. With no current wave
-    // (before the first, after the last) it does nothing.
+    // A zombie left the scene: counted, and may end the wave or win the battle. With no
+    // current wave (before the first, after the last) it does nothing more.
     void ZombieDestroyed(ZombieBase* zombie);
     // The troll howls: the servants in the scene are replaced by the next group.
     void TrollCallServant();
@@ -98,6 +98,8 @@ public:
     bool IsBossBattle() const;
     int totalZombie() const { return _totalZombie; }
     int currentZombieDestroyed() const { return _currentZombieDestroyed; }
+    // Zombies that left the scene in this battle, each removal once.
+    int zombiesRemoved() const { return _zombiesRemoved; }
     uint16_t CountZBDeadAtOneShot() const { return countZBDeadAtOneShot; }
     void SetCountZBDeadAtOneShot(uint16_t value) { countZBDeadAtOneShot = value; }
     uint16_t CountZBDeadAtOneSkill() const { return countZBDeadAtOneSkill; }
@@ -193,6 +195,7 @@ private:
 
     int _totalZombie = 0;
     int _currentZombieDestroyed = 0;
+    int _zombiesRemoved = 0;
     uint16_t countZBDeadAtOneShot = 0;
     uint16_t countZBDeadAtOneSkill = 0;
     uint64_t wavesGeneration = 0;

@@ -82,6 +82,8 @@ void ControlResult::ShowMe() {
     }
     isEndBattle = true;
     battleResult = std::string();
+    grantedCash = 0;
+    grantedGold = 0;
     KvSystem* hub = KvSystem::instance();
     hub->isGameEnded = false;
     if (MainUIEvent::IsInstanceValid()) {
@@ -454,10 +456,12 @@ engine::Routine ControlResult::CreateTotalReward(float time) {
             case eTypeLuckyGift::GameMoney:
                 n = won ? record->number : lossShare;
                 hub->AddGameMoneyInvi(n);
+                grantedCash.get() += n;
                 break;
             case eTypeLuckyGift::PayMoney:
                 n = won ? record->number : lossShare;
                 hub->AddPayMoneyInvi(n);
+                grantedGold.get() += n;
                 break;
             case eTypeLuckyGift::Consumable:
                 if (record->value == 0) {

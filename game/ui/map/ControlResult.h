@@ -68,6 +68,10 @@ public:
     // What the run report shows: empty until the main panel opens, then "won" or "lost" until
     // the map loading starts.
     static inline GameStatic<std::string> battleResult{"ControlResult.battleResult"};
+    // The cash and gold the reward list granted for the battle (0 until it does), kept until the
+    // next battle's result opens; the run report shows them.
+    static inline GameStatic<int> grantedCash{"ControlResult.grantedCash", 0};
+    static inline GameStatic<int> grantedGold{"ControlResult.grantedGold", 0};
 
     engine::Ref<engine::GameObject> goMain;
     engine::Ref<engine::GameObject> goWin;
