@@ -9,6 +9,7 @@
 #include "game/config/framework/ConfigManager.h"
 #include "engine/platform/Advertising.h"
 #include "engine/platform/GameServices.h"
+#include "engine/resources/Templates.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/player/controller/PlayerController.h"
@@ -259,6 +260,8 @@ TEST_F(BattleEndTest, ALossGrantsItsShareOfTheMoneyAndTheItemsInFull) {
     EXPECT_EQ(player->grenadesCount(), 3);
     EXPECT_EQ(Value(result->listLuckyItem[0]), "30");
     EXPECT_EQ(Value(result->listLuckyItem[1]), "7");
+    EXPECT_EQ(ControlResult::grantedCash.get(), 30);
+    EXPECT_EQ(ControlResult::grantedGold.get(), 7);
     EXPECT_EQ(hub->countLose, lose + 1);
     EXPECT_EQ(hub->countLoseToSale, sale + 1);
     EXPECT_EQ(hub->countLoseToAd, ad + 1);
@@ -278,6 +281,8 @@ TEST_F(BattleEndTest, AWinGrantsTheRecordsMoneyOnceDoubledWithTheBoostAndUnlocks
         const int mission = hub->CurMis();
         ControlResult* result = FinishedResult(true);
         EXPECT_EQ(hub->userData.gameMoney, doubled ? 800 : 400);
+        EXPECT_EQ(ControlResult::grantedCash.get(), doubled ? 800 : 400) << "each result counts its own grant";
+        EXPECT_EQ(ControlResult::grantedGold.get(), 0);
         EXPECT_EQ(hub->CurMis(), mission + 1);
         EXPECT_EQ(Icon(result->listLuckyItem[0]), "Icon_Money0");
         Wait(3.0);
@@ -361,6 +366,18 @@ TEST_F(BattleEndTest, TheQualityDialogReturnsToTheBattleOrStoresANewQuality) {
     dialog->OnClick(ok);
     EXPECT_EQ(hub->zombieQuality(), ZombieQuality::Low);
     EXPECT_EQ(hub->gameNextState, GameState::GAME_STATE_LOADING_MAP);
+}
+
+TEST_F(BattleEndTest, TheBattlesEndScreensDrawEverySpriteTheyName) {
+    for (const char* path : {"Prefab/UI/ControlResult", "Prefab/UI/ReviveUI", "Prefab/UI/GuiWaveCompleted"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* screen = engine::Templates::Instantiate(path);
+        ASSERT_NE(screen, nullptr);
+        for (const engine::UISprite* sprite : screen->GetComponentsInChildren<engine::UISprite>(true)) {
+            EXPECT_TRUE(sprite->hasSprite()) << sprite->gameObject().name() << " names " << sprite->spriteName();
+        }
+        engine::Object::Destroy(screen);
+    }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr int kSlotSpacing = 150;
 
 GameObject* Banner(GameObject* root, const std::string& name, const std::string& text, const engine::Color& colour) {
     GameObject* banner = UiObject(root, name, {0, 0, 0});
-    engine::UISprite* band = AddPanel(banner, "Back", "ui_1103_Atlas", "White", 1400, 170, {0, 0, 0}, 0);
+    engine::UISprite* band = AddPanel(banner, "Back", "ui_1103_Atlas", "white", 1400, 170, {0, 0, 0}, 0);
     band->SetColor({0.0f, 0.0f, 0.0f, 0.65f});
     engine::UILabel* label = AddLocalizedLabel(banner, "Text", text, 96, {0, 0, 0}, 1);
     label->SetColor(colour);
@@ -52,7 +52,7 @@ GameObject* BuildControlResult() {
 
     GameObject* main = UiObject(root, "Main", {0, 0, 0});
     result->goMain = main;
-    engine::UISprite* dim = AddPanel(main, "Dim", "ui_1103_Atlas", "White", 8000, 8000, {0, 0, 0}, 2);
+    engine::UISprite* dim = AddPanel(main, "Dim", "ui_1103_Atlas", "white", 8000, 8000, {0, 0, 0}, 2);
     dim->SetColor({0.0f, 0.0f, 0.0f, 0.75f});
     AddPanel(main, "Plate", "ui_1103_Atlas", "panel_dark", 900, 600, {0, 0, 0}, 3);
     result->lbtitle = AddLabel(main, "Title", "Mission Failed", 48, {0, 250, 0}, 5);

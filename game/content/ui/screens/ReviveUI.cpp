@@ -27,7 +27,7 @@ std::function<void(GameObject*)> OnRevive(Step step) {
 GameObject* BuildReviveUI() {
     GameObject* root = ScreenRoot("ReviveUI", 70);
     auto* revive = root->AddComponent<ReviveUI>();
-    engine::UISprite* dim = AddPanel(root, "Dim", "ui_1103_Atlas", "White", 8000, 8000, {0, 0, 0}, -2);
+    engine::UISprite* dim = AddPanel(root, "Dim", "ui_1103_Atlas", "white", 8000, 8000, {0, 0, 0}, -2);
     dim->SetColor({0.0f, 0.0f, 0.0f, 0.5f});
     AddPanel(root, "Plate", "ui_1103_Atlas", "panel_dark", 760, 340, {0, 0, 0}, 0);
     AddLocalizedLabel(root, "Title", "Revive", 44, {0, 120, 0}, 2);
