@@ -54,6 +54,8 @@ GameObject* BuildControlResult() {
     result->goMain = main;
     engine::UISprite* dim = AddPanel(main, "Dim", "ui_1103_Atlas", "white", 8000, 8000, {0, 0, 0}, 2);
     dim->SetColor({0.0f, 0.0f, 0.0f, 0.75f});
+    // Two layers of the see-through plate, so the banner left under the panel does not show.
+    AddPanel(main, "PlateBack", "ui_1103_Atlas", "panel_dark", 900, 600, {0, 0, 0}, 3);
     AddPanel(main, "Plate", "ui_1103_Atlas", "panel_dark", 900, 600, {0, 0, 0}, 3);
     result->lbtitle = AddLabel(main, "Title", "Mission Failed", 48, {0, 250, 0}, 5);
     AddLocalizedLabel(main, "MissionText", "Mission", 28, {-50, 195, 0}, 5);
