@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# A battle won (marked won as the battle screen's win control does, until zombies can be shot):
-# the result screen counts it as won, grants the reward and unlocks the next mission; the touch
-# to continue saves and goes back to the map, and a fresh process reads both from the save.
+# A battle won by gunfire, loaded through the loading screen: aimed shots kill the walkers,
+# each death counted once, so the battle is won only at the last of them, and each dead body
+# leaves the scene before the result. The result screen counts it as won, grants the reward
+# and unlocks the next mission; the touch to continue saves and goes back to the map, and a
+# fresh process reads both from the save.
 set -euo pipefail
 holdout="$1"
 assets="$2/assets"
@@ -10,16 +12,44 @@ work=$(mktemp -d)
 keep="${KEEP_PICTURES:-}"
 trap '[ -n "$keep" ] && cp "$work"/*.png "$keep"/ ; rm -rf "$work"' EXIT
 seed_finished_tutorial "$work/data"
+member() { echo "$1" | jq -r ".$2"; }
 
+# The fight alone, up to the result's main panel, over a copy of the data folder: the win
+# already stores the unlocked mission.
+cp -r "$work/data" "$work/fight"
+cat > "$work/fight.txt" <<SCRIPT
+until gameState GAME_STATE_ACTION_PHRASE 3000
+wait 30
+tap TouchToPlay
+aim zombie
+autotap FireBtn 12
+until kills 1 3600
+until isWin false 1
+until battleResult won 20000
+SCRIPT
+fight=$("$holdout" --headless --seed 5 --battle 1 --report --data-dir "$work/fight" --script "$work/fight.txt" | tail -n 1)
+echo "$fight"
+[ "$(member "$fight" errors)" = 0 ] || { echo "expected no errors"; exit 1; }
+total=$(member "$fight" totalZombie)
+[ "$total" -gt 1 ] || { echo "expected a battle of several zombies, got $total"; exit 1; }
+[ "$(member "$fight" isWin)" = true ] || { echo "expected the battle won"; exit 1; }
+[ "$(member "$fight" kills)" = "$total" ] || { echo "expected each of the $total deaths counted once"; exit 1; }
+[ "$(member "$fight" zombiesRemoved)" = "$total" ] || { echo "expected each of the $total bodies gone"; exit 1; }
+
+# A picture of the result only when asked for: drawing every frame is slow.
+picture=""
+[ -n "$keep" ] && picture="screenshot $work/won.png"
 cat > "$work/won.txt" <<SCRIPT
 until gameState GAME_STATE_ACTION_PHRASE 3000
 wait 30
 tap TouchToPlay
-wait 60
-do win
-until battleResult won 600
+aim zombie
+autotap FireBtn 12
+until battleResult won 20000
+autotap off
+aim off
 wait 260
-screenshot $work/won.png
+$picture
 tap BtnQuit
 until gameState GAME_STATE_MAP 3000
 SCRIPT
@@ -28,7 +58,7 @@ before=$("$holdout" --headless --report --frames 5 --data-dir "$work/data" | tai
 money_before=$(echo "$before" | grep -o '"gameMoney":[0-9]*' | cut -d: -f2)
 mission_before=$(echo "$before" | grep -o '"curMis":[0-9]*' | cut -d: -f2)
 
-out=$("$holdout" --headless --battle 1 --report --screen 1280x720 --data-dir "$work/data" --script "$work/won.txt")
+out=$("$holdout" --headless --seed 5 --battle 1 --report --screen 1280x720 --data-dir "$work/data" --script "$work/won.txt")
 report=$(echo "$out" | tail -n 1)
 echo "$report"
 echo "$report" | grep -q '"errors":0' || { echo "expected no errors"; exit 1; }
