@@ -111,16 +111,7 @@ void ZombieKindStateManager::Move() {
 void ZombieKindStateManager::InitCurrentLayer() {
     currentStateManager = Row().id;
     nextStateManager = StateManagerID::None;
-    if (AnimationManager* machine = animManager()) {
-        machine->SetInteger("CurrentStatus", Number(currentState));
-        machine->SetInteger("ActionPart", GetPartNum(actionPart));
-        machine->SetInteger("ActionSkill", Number(actionSkill));
-        machine->SetFloat("ActionStrength", static_cast<float>(Number(actionStrength)));
-        machine->SetInteger("CurrentState", Number(currentStateManager));
-        machine->SetInteger("NextState", Number(nextStateManager));
-        machine->SetInteger("AppearType", Number(appearType));
-        machine->SetInteger("MoveType", Number(moveType));
-    }
+    PushLayerVariables();
     if (zombie) {
         SetMoveSpeed(zombie->moveSpeed);
     }

@@ -120,6 +120,21 @@ void ZombieStateManager::WaitForAttackDone() {
                          kWaitForAttackDone);
 }
 
+void ZombieStateManager::PushLayerVariables() {
+    AnimationManager* machine = animManager();
+    if (!machine) {
+        return;
+    }
+    machine->SetInteger("CurrentStatus", Number(currentState));
+    machine->SetInteger("ActionPart", GetPartNum(actionPart));
+    machine->SetInteger("ActionSkill", Number(actionSkill));
+    machine->SetFloat("ActionStrength", static_cast<float>(Number(actionStrength)));
+    machine->SetInteger("CurrentState", Number(currentStateManager));
+    machine->SetInteger("NextState", Number(nextStateManager));
+    machine->SetInteger("AppearType", Number(appearType));
+    machine->SetInteger("MoveType", Number(moveType));
+}
+
 void ZombieStateManager::UpdateState() {
     if (nextState == ZombieState::None) {
         return;

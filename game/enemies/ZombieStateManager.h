@@ -207,6 +207,11 @@ public:
     // The name the attack pause runs under on the zombie.
     static constexpr const char* kWaitForAttackDone = "WaitForAttackDone";
 
+protected:
+    // Pushes the variables every body layout shares (state, action, identity, appearance, walk
+    // style) into the animation machine, if there is one; for a layer's InitCurrentLayer.
+    void PushLayerVariables();
+
 private:
     void ResetState();
     void Subscribe();

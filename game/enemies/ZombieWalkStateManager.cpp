@@ -184,15 +184,8 @@ void ZombieWalkStateManager::Dead(ZombiePart beDeadPart, AnimSkill beHitSkill, A
 void ZombieWalkStateManager::InitCurrentLayer() {
     currentStateManager = StateManagerID::Normal;
     nextStateManager = StateManagerID::None;
+    PushLayerVariables();
     if (AnimationManager* machine = animManager()) {
-        machine->SetInteger("CurrentStatus", Number(currentState));
-        machine->SetInteger("ActionPart", GetPartNum(actionPart));
-        machine->SetInteger("ActionSkill", Number(actionSkill));
-        machine->SetFloat("ActionStrength", static_cast<float>(Number(actionStrength)));
-        machine->SetInteger("CurrentState", Number(currentStateManager));
-        machine->SetInteger("NextState", Number(nextStateManager));
-        machine->SetInteger("AppearType", Number(appearType));
-        machine->SetInteger("MoveType", Number(moveType));
         machine->SetInteger("DeadType", Number(deadType));
     }
     if (zombie) {
