@@ -8,6 +8,7 @@
 
 #include "../engine/EngineFixture.h"
 #include "engine/resources/Templates.h"
+#include "engine/ui/UISprite.h"
 #include "game/content/ui/UiTemplates.h"
 #include "game/core/framework/GlobalData.h"
 
@@ -36,6 +37,22 @@ TEST_F(UiTemplatesTest, EachPathIsListedOnceRegisteredAndBuildsTheScreenItNames)
         EXPECT_EQ(screen->name(), path.substr(path.rfind('/') + 1));
     }
     EXPECT_EQ(content::PlaceUi("Prefab/UI/NoSuchScreen"), nullptr);
+}
+
+// A sprite whose name its atlas lacks draws nothing, and still takes touches if it has a box.
+TEST_F(UiTemplatesTest, EverySpriteATemplateBuildsNamesAPictureOfItsAtlas) {
+    content::RegisterUiTemplates();
+    for (const content::UiTemplate& entry : content::UiTemplates()) {
+        engine::GameObject* screen = content::PlaceUi(std::string(entry.path));
+        ASSERT_NE(screen, nullptr) << entry.path;
+        for (const engine::UISprite* sprite : screen->GetComponentsInChildren<engine::UISprite>(true)) {
+            if (!sprite->atlas() || sprite->spriteName().empty()) {
+                continue;
+            }
+            EXPECT_TRUE(sprite->atlas()->HasSprite(sprite->spriteName()))
+                << entry.path << ": " << sprite->gameObject().name() << " asks for " << sprite->spriteName();
+        }
+    }
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ GameObject* BuildKvMessageBox() {
     GameObject* main = UiObject(object, "MainUI", {0, 0, 0});
     box->mainUI = main;
     // Dims the screen behind and keeps its buttons from the touches.
-    engine::UISprite* dim = AddPanel(main, "Dim", "ui_1103_Atlas", "White", 8000, 8000, {0, 0, 0}, 0);
+    engine::UISprite* dim = AddPanel(main, "Dim", "ui_1103_Atlas", "white", 8000, 8000, {0, 0, 0}, 0);
     dim->SetColor({0.0f, 0.0f, 0.0f, 0.7f});
     dim->AddHitBox();
     // Two translucent plates make one the menu does not show through.

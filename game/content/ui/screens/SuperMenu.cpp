@@ -51,7 +51,7 @@ void AddMenu(KvSystem* hub, GameObject* menu) {
 // Dims the menu behind a panel and keeps its buttons from the touches; two translucent
 // plates make one the menu does not show through.
 void AddBackdrop(GameObject* panel, int width, int height, int depth) {
-    engine::UISprite* dim = AddPanel(panel, "Dim", "ui_1103_Atlas", "White", 8000, 8000, {0, 0, 0}, depth - 3);
+    engine::UISprite* dim = AddPanel(panel, "Dim", "ui_1103_Atlas", "white", 8000, 8000, {0, 0, 0}, depth - 3);
     dim->SetColor({0.0f, 0.0f, 0.0f, 0.6f});
     dim->AddHitBox();
     AddPanel(panel, "PlateBack", "ui_1103_Atlas", "panel_dark", width, height, {0, 0, 0}, depth - 1);
