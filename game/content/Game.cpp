@@ -164,6 +164,8 @@ void FillReport(nlohmann::ordered_json& report) {
     // The cash and gold (payMoney) the last result screen granted.
     report["grantedCash"] = ControlResult::grantedCash.get();
     report["grantedGold"] = ControlResult::grantedGold.get();
+    // The full-screen cover of scene changes: 0 shows the scene, 1 hides it (two decimals).
+    report["coverAlpha"] = transition ? std::round(static_cast<double>(transition->coverAlpha()) * 100.0) / 100.0 : 0.0;
 }
 
 }  // namespace holdout
