@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A returning player's start shows the two logos over the start menu for three seconds, then
-# the menu; nothing is warned on the way.
+# the menu; a first launch shows its title card first and the logos after it, as long.
+# Nothing is warned on the way.
 set -euo pipefail
 holdout="$1"
 assets="$2/assets"
@@ -24,3 +25,18 @@ menu_after() {
 
 [ "$(menu_after 170)" = "false" ] || { echo "expected the logos to hide the start menu before 3 s"; exit 1; }
 [ "$(menu_after 190)" = "true" ] || { echo "expected the start menu after 3 s"; exit 1; }
+
+# A first launch: the three seconds of logos begin when the title card ends.
+first_menu_after() {
+    local frames="$1" report
+    rm -rf "$work/first"
+    printf 'until titleCard true 600\nuntil titleCard false 3000\nwait %s\n' "$frames" > "$work/first.txt"
+    report=$("$holdout" --headless --script "$work/first.txt" --report --data-dir "$work/first" | tail -n 1)
+    echo "first launch, $frames frames after the title card: $report" >&2
+    echo "$report" | grep -q '"errors":0' || { echo "expected no errors" >&2; exit 1; }
+    echo "$report" | grep -q '"warnings":0' || { echo "expected no warnings" >&2; exit 1; }
+    echo "$report" | sed -n 's/.*"startMenu":\([a-z]*\).*/\1/p'
+}
+
+[ "$(first_menu_after 170)" = "false" ] || { echo "expected the logos after the title card to hide the start menu"; exit 1; }
+[ "$(first_menu_after 190)" = "true" ] || { echo "expected the start menu 3 s after the title card"; exit 1; }

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/ui/transition/TransitionManager.h"
 
 namespace holdout {
 
@@ -21,6 +22,10 @@ void LogoController::Start() {
 }
 
 void LogoController::Update() {
+    // A first launch's title card draws over the logos: they wait for it, so each is seen whole.
+    if (const TransitionManager* transition = TransitionManager::Instance(); transition && transition->isPresenting()) {
+        return;
+    }
     switch (currentStep) {
         case MyStep::ShowPublisher:
             ShowLogo(publisher, MyStep::ShowDeveloper);

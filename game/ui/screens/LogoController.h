@@ -1,6 +1,7 @@
 #pragma once
 // The logo screen of the first scene: the publisher's logo, then the developer's, each for a
 // while, with the start menu hidden behind them; then the start menu in the player's language.
+// The logos begin once a first launch's title card has ended.
 
 #include <memory>
 
