@@ -3,14 +3,11 @@
 # level's points; a repair of the full armour is refused with the reason.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/armour.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 30
+start_to_map_lines "$work/armour.txt" 30
+cat >> "$work/armour.txt" <<'SCRIPT'
 do wear 1
 do upgrade-armor
 wait 5

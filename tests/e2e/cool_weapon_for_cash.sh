@@ -3,14 +3,11 @@
 # once for the shown price in cash, and the display and the record show it cool.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/cool.txt" <<SCRIPT
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 30
+start_to_map_lines "$work/cool.txt" 30
+cat >> "$work/cool.txt" <<SCRIPT
 do heat 1 450
 do show-heat 1
 wait 5

@@ -6,16 +6,11 @@
 # Neither run logs an error or a warning.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat > "$work/map.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 15
-SCRIPT
+start_to_map_lines "$work/map.txt"
 {
     cat "$work/map.txt"
     cat <<'SCRIPT'

@@ -6,16 +6,13 @@
 # Neither run logs an error or a warning.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat > "$work/win.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
 # The map drops clicks for ten frames after it has loaded.
-wait 15
+start_to_map_lines "$work/win.txt" 15
+cat >> "$work/win.txt" <<'SCRIPT'
 tap MapItem1
 wait 5
 tap BtnStart

@@ -8,13 +8,7 @@ source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 seed_finished_tutorial "$work/data"
-cat > "$work/play.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 30
-SCRIPT
+start_to_map_lines "$work/play.txt" 30
 out=$("$holdout" --headless --script "$work/play.txt" --report --data-dir "$work/data")
 report=$(echo "$out" | tail -n 1)
 echo "$report"

@@ -33,13 +33,7 @@ r = json.loads(sys.argv[1])
 print(next((str(q[sys.argv[3]]) for q in r.get("quests", []) if q["id"] == int(sys.argv[2])), ""))' "$1" "$2" "$3"
 }
 
-cat > "$work/map.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 30
-SCRIPT
+start_to_map_lines "$work/map.txt" 30
 start=$("$holdout" --headless --report --data-dir "$work/data" --script "$work/map.txt" | tail -n 1)
 echo "$start"
 # The first kill quest (kind 12) among the quests the player was handed.

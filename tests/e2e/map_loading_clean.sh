@@ -3,15 +3,10 @@
 # the whole start logs no warning and no error.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/play.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 30
-SCRIPT
+start_to_map_lines "$work/play.txt" 30
 out=$("$holdout" --headless --script "$work/play.txt" --report --data-dir "$work/data")
 report=$(echo "$out" | tail -n 1)
 echo "$report" | grep -q '"gameState":"GAME_STATE_MAP"' || { echo "$out"; echo "expected the map state"; exit 1; }

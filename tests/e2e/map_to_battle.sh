@@ -4,14 +4,11 @@
 # the hospital. Taps in the first frames after the map has loaded are dropped.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/play.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 15
+start_to_map_lines "$work/play.txt"
+cat >> "$work/play.txt" <<'SCRIPT'
 tap MapItem1
 wait 5
 tap BtnStart

@@ -4,10 +4,12 @@
 set -euo pipefail
 holdout="$1"
 pixel="$(dirname "$holdout")/tests/png_pixel"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-printf 'until gameState GAME_STATE_CHECK_SAVEGAME 600\nuntil startMenu true 600\nback\nwait 3\nscreenshot %s\n' "$work/quit.png" > "$work/play.txt"
+start_menu_lines "$work/play.txt"
+printf 'back\nwait 3\nscreenshot %s\n' "$work/quit.png" >> "$work/play.txt"
 out=$("$holdout" --headless --report --data-dir "$work/data" --script "$work/play.txt")
 echo "$out"
 report=$(echo "$out" | tail -n 1)

@@ -8,9 +8,8 @@ assets="$2/assets"
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/quit.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
+start_menu_lines "$work/quit.txt"
+cat >> "$work/quit.txt" <<'SCRIPT'
 tap BtnLanguage
 wait 2
 tap Lang3
@@ -21,13 +20,7 @@ back
 wait 3
 tap BtnYes
 SCRIPT
-cat > "$work/play.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 10
-SCRIPT
+start_to_map_lines "$work/play.txt" 10
 
 # quit_and_replay DIR: the quit, then a second run over the same folder; its report.
 quit_and_replay() {

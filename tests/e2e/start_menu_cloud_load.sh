@@ -3,11 +3,11 @@
 # finds nothing to take over, and the player arrives on the map with the local record.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/load.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
+start_menu_lines "$work/load.txt"
+cat >> "$work/load.txt" <<'SCRIPT'
 tap BtnLoad
 wait 10
 tap BtnYes

@@ -3,11 +3,11 @@
 # the texts fetched from then on read in French.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/play.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
+start_menu_lines "$work/play.txt"
+cat >> "$work/play.txt" <<'SCRIPT'
 until sampleText Play 5
 tap BtnLanguage
 wait 2

@@ -2,15 +2,10 @@
 # A player taps Play on the start menu and arrives on the mission map through the loading screen.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat > "$work/play.txt" <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 90
-SCRIPT
+start_to_map_lines "$work/play.txt" 90
 out=$("$holdout" --headless --script "$work/play.txt" --report --data-dir "$work/data")
 echo "$out"
 report=$(echo "$out" | tail -n 1)

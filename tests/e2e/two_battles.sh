@@ -5,6 +5,7 @@
 # the third mission unlocked; nothing is logged as an error.
 set -euo pipefail
 holdout="$1"
+source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -31,14 +32,9 @@ until gameState GAME_STATE_MAP 3000
 wait 15
 SCRIPT
 }
+start_to_map_lines "$work/map.txt"
 {
-    cat <<'SCRIPT'
-until gameState GAME_STATE_CHECK_SAVEGAME 600
-until startMenu true 600
-tap BtnPlay
-until gameState GAME_STATE_MAP 3000
-wait 15
-SCRIPT
+    cat "$work/map.txt"
     battle 1
     echo "until curMis 2 1"
     battle 2
