@@ -6,6 +6,9 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISlider.h"
+#include "engine/ui/UISprite.h"
 #include "game/content/Scenes.h"
 #include "game/content/effects/EffectTemplates.h"
 #include "game/content/ScriptCommands.h"
@@ -21,6 +24,7 @@
 #include "game/player/controller/ArmorController.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/player/weapons/GunController.h"
+#include "game/player/weapons/OverHeatUIControl.h"
 #include "game/progression/quests/QuestData.h"
 #include "game/services/KvNofitication.h"
 #include "game/ui/framework/GuiManager.h"
@@ -36,6 +40,33 @@ void InitGame() {
     content::RegisterScriptCommands();
     engine::SceneManager::LoadScene(static_cast<int>(SceneID::Splash));
 }
+
+namespace {
+// What each heat display shows: the weapon, the bar's fill in whole percent, the damage lost;
+// the list looks also the time left, the price of cooling now and whether its button shows.
+nlohmann::ordered_json HeatShown() {
+    nlohmann::ordered_json shown = nlohmann::ordered_json::array();
+    for (const OverHeatUIControl* display : engine::FindObjectsOfType<OverHeatUIControl>()) {
+        const engine::UILabel* reduction = display->lbPercentDecr.Get();
+        nlohmann::ordered_json entry;
+        if (const engine::UISlider* slider = display->myProgress.Get()) {
+            entry["gun"] = display->idGunInGame;
+            entry["bar"] = std::lround(slider->value() * 100.0f);
+        } else {
+            const engine::UISprite* bar = display->progressOH.Get();
+            entry["gun"] = display->idGunOH;
+            entry["bar"] = bar ? std::lround(bar->transform().localScale().x * 100.0f) : 0;
+            entry["time"] = display->timeLB ? display->timeLB->text() : std::string();
+            entry["price"] = display->coolDownPrice;
+            entry["coolNow"] = display->goCD && display->goCD->activeInHierarchy() &&
+                               std::abs(display->goCD->transform().localEulerAngles().y) < 1.0f;
+        }
+        entry["reduction"] = reduction ? reduction->text() : std::string();
+        shown.push_back(std::move(entry));
+    }
+    return shown;
+}
+}  // namespace
 
 void FillReport(nlohmann::ordered_json& report) {
     const KvSystem* hub = KvSystem::FindInstance();
@@ -166,6 +197,7 @@ void FillReport(nlohmann::ordered_json& report) {
     report["grantedGold"] = ControlResult::grantedGold.get();
     // The full-screen cover of scene changes: 0 shows the scene, 1 hides it (two decimals).
     report["coverAlpha"] = transition ? std::round(static_cast<double>(transition->coverAlpha()) * 100.0) / 100.0 : 0.0;
+    report["heatShown"] = HeatShown();
 }
 
 }  // namespace holdout

@@ -1,5 +1,6 @@
 // A weapon's heat display on a fixed clock: the bar, its colour and damage text, the price of
-// cooling at once and what paying it does, and the damage factors fixed at a battle's start.
+// cooling at once and what paying it does, the damage factors fixed at a battle's start, and
+// the battle bar of the current weapon.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "game/player/weapons/OverHeatUIControl.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
+#include "game/ui/map/ControlResult.h"
 #include "game/ui/screens/DialogNotEnough.h"
 
 namespace holdout::testing {
@@ -118,11 +120,17 @@ TEST_F(OverHeatDisplayTest, ACoolWeaponShowsNoHeatAndHidesTheButton) {
     EXPECT_FLOAT_EQ(Angle(), 90.0f);
     EXPECT_FALSE(view->isUpdateUI);
 
-    // A row that cannot heat shows an empty bar and no countdown, whatever is stored.
+    // A row that cannot heat shows an empty bar and no countdown, whatever is stored, also
+    // where a hot weapon was shown.
+    HotFor(kGun, 300);
+    view->SetData(kGun);
     HotFor(kNeverHeats, 300);
     view->SetData(kNeverHeats);
     EXPECT_EQ(view->upgradeWeaponRecord, nullptr);
     EXPECT_FLOAT_EQ(view->progressOH->transform().localScale().x, 0.0f);
+    EXPECT_EQ(view->lbPercentDecr->text(), "");
+    EXPECT_EQ(view->timeLB->text(), "");
+    EXPECT_FLOAT_EQ(Angle(), 90.0f);
     EXPECT_FALSE(view->isUpdateUI);
 }
 
@@ -196,7 +204,7 @@ TEST_F(OverHeatDisplayTest, CoolingChargesNothingWithoutEnoughCashOrHeatLeft) {
 }
 
 TEST_F(OverHeatDisplayTest, ABattlesDamageFactorsAreFixedAtItsStart) {
-    OverHeatUIControl* bar = content::BuildOverHeatBattleBar(content::InterfaceRoot(), "BattleHeat", {0, -200, 0});
+    OverHeatUIControl* bar = content::BuildOverHeatBattleBar(content::InterfaceRoot(), "BattleHeat", {0, -200, 0}, 170);
     hub->userData.equipedItems.Clear();
     hub->userData.equipedItems.Set(0, kGun);
     hub->userData.equipedItems.Set(1, kCoolGun);
@@ -219,6 +227,76 @@ TEST_F(OverHeatDisplayTest, ABattlesDamageFactorsAreFixedAtItsStart) {
     EXPECT_FLOAT_EQ(bar->GetPercentDamageIngame(kGun), 1.0f) << "the next battle reads it afresh";
     bar->RefreshInGame(kGun);
     EXPECT_EQ(bar->lbPercentDecr->text(), "");
+}
+
+class OverHeatBattleBarTest : public OverHeatDisplayTest {
+protected:
+    void SetUp() override {
+        OverHeatDisplayTest::SetUp();
+        ControlResult::dicBulShtCo->clear();
+        bar = content::BuildOverHeatBattleBar(content::InterfaceRoot(), "BattleHeat", {0, -200, 0}, 170);
+        hub->userData.equipedItems.Clear();
+        hub->userData.equipedItems.Set(0, kGun);
+        hub->userData.equipedItems.Set(1, kCoolGun);
+        hub->userData.equipedItems.Set(2, kNeverHeats);
+        Frames(1);
+    }
+    void TearDown() override {
+        ControlResult::dicBulShtCo->clear();
+        OverHeatDisplayTest::TearDown();
+    }
+    void ExpectBar(float fill, const engine::Color& colour, const std::string& reduction) {
+        EXPECT_FLOAT_EQ(bar->myProgress->value(), fill);
+        ExpectColour(bar->myProgress->foreground()->color(), colour);
+        EXPECT_EQ(bar->lbPercentDecr->text(), reduction);
+    }
+
+    OverHeatUIControl* bar = nullptr;
+};
+
+TEST_F(OverHeatBattleBarTest, TheBarShowsTheCurrentWeaponsHeatAsTheBattleBegan) {
+    // Stages at 30, 60, 90 and 100 %; 200 bullets heat fully, 600 s cool.
+    HotFor(kGun, 300);
+    HotFor(kNeverHeats, 300);
+    bar->GetDataIngame();
+    const struct {
+        int idGun;
+        float fill;
+        engine::Color colour;
+        const char* reduction;
+    } weapons[] = {
+        {kGun, 0.5f, kYellow, "-25% DMG"},
+        {kCoolGun, 0.0f, kGreen, ""},
+        // A row that cannot heat shows nothing, whatever is stored.
+        {kNeverHeats, 0.0f, kGreen, ""},
+        {99, 0.0f, kGreen, ""},
+        {kGun, 0.5f, kYellow, "-25% DMG"},
+    };
+    for (const auto& weapon : weapons) {
+        SCOPED_TRACE(weapon.idGun);
+        bar->RefreshInGame(weapon.idGun);
+        ExpectBar(weapon.fill, weapon.colour, weapon.reduction);
+        // Neither the shots fired nor the time passed move it before the next weapon change.
+        ControlResult::dicBulShtCo.get()[weapon.idGun] += 100;
+        engine::Clock::Advance(60.0);
+        Frames(2);
+        ExpectBar(weapon.fill, weapon.colour, weapon.reduction);
+    }
+}
+
+TEST_F(OverHeatBattleBarTest, TheBarKeepsItsWeaponWhenShownAgainOrResumed) {
+    HotFor(kGun, 300);
+    bar->GetDataIngame();
+    bar->RefreshInGame(kGun);
+    bar->gameObject().SetActive(false);
+    Frames(1);
+    bar->gameObject().SetActive(true);
+    Frames(1);
+    ExpectBar(0.5f, kYellow, "-25% DMG");
+    bar->OnApplicationPause(true);
+    bar->OnApplicationPause(false);
+    Frames(1);
+    ExpectBar(0.5f, kYellow, "-25% DMG");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "HubStartFixture.h"
 #include "engine/core/Clock.h"
 #include "game/core/framework/KvUtil.h"
+#include "game/ui/map/ControlResult.h"
 
 namespace holdout {
 namespace {
@@ -104,6 +105,27 @@ TEST_F(OverheatTest, ARowWithoutBothCountsNeverHeatsAndQueriesCool) {
         EXPECT_EQ(damage, 100) << idGun;
         EXPECT_EQ(hub->GetOverHeatLevel(idGun, damage, 100.0f), 0) << idGun;
         EXPECT_EQ(damage, 100) << idGun;
+    }
+}
+
+TEST_F(OverheatTest, ABattleLeftWithoutItsResultHeatsItsWeaponsWhenTheMapHasLoaded) {
+    const struct {
+        SceneID loaded;
+        int64_t secondsLeft;
+        size_t countsKept;
+    } cases[] = {
+        {SceneID::Hospital, 0, 1},
+        {SceneID::Map, 1800, 0},
+        // Counted once: the map's next load finds nothing left.
+        {SceneID::Map, 1800, 0},
+    };
+    ControlResult::dicBulShtCo.get() = {{1, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.loaded));
+        hub->curSceneID = c.loaded;
+        hub->EndSceneLoading();
+        EXPECT_EQ(SecondsLeft(1), c.secondsLeft);
+        EXPECT_EQ(ControlResult::dicBulShtCo->size(), c.countsKept);
     }
 }
 

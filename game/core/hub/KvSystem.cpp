@@ -47,6 +47,7 @@
 #include "game/ui/framework/LocalizedLabel.h"
 #include "game/ui/loading/LoadingManager.h"
 #include "game/ui/map/ControlMap2D.h"
+#include "game/ui/map/ControlResult.h"
 #include "game/ui/map/UnlockItemUI.h"
 #include "game/ui/screens/KvTutorialManager.h"
 #include "game/ui/transition/TransitionManager.h"
@@ -457,6 +458,12 @@ engine::Routine KvSystem::DestroyedGame(float waitingTime) {
 }
 
 void KvSystem::EndSceneLoading() {
+    // A battle left without its result screen heats its weapons here; the result screen
+    // empties the counts when it has used them.
+    if (curSceneID == SceneID::Map) {
+        IncreaseOverheat(ControlResult::dicBulShtCo.get());
+        ControlResult::dicBulShtCo->clear();
+    }
     if (trackingManager) {
         trackingManager->EndSceneLoading();
     }

@@ -229,6 +229,9 @@ public:
     // milestone, at which it is cool again; bullets fired push it on, time alone cools it.
     // Rows without both overheat counts never heat and query as cool.
     void IncreaseOverheat(const std::map<int, int>& bulletsByWeapon);
+    // The cool moment after that many bullets fired on a weapon of that row that is cool at
+    // coolAt: never before now, at most a full cool-down from now.
+    static int64_t CoolMomentAfterShots(int64_t coolAt, int64_t now, int bullets, const UpgradeWeaponRecord& row);
     // The damage stage of the weapon's current heat, and its damage percent.
     int GetOverHeatLevel(int idGun, int& damagePercent);
     // The damage stage of that heat in percent: the first stage whose limit reaches it, or 0

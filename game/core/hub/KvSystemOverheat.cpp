@@ -1,6 +1,7 @@
 // Weapon heat: bullets fired in a battle push on the moment a weapon is cool again, capped at
 // a full cool-down from now; while hot the weapon deals the damage share of its stage.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -43,17 +44,16 @@ void KvSystem::IncreaseOverheat(const std::map<int, int>& bulletsByWeapon) {
             continue;
         }
         const int64_t now = KvUtil::GetNumberOfSecondsFromMilestone();
-        int64_t coolAt = userData.inventoryOverHeat.ContainsKey(idGun) ? CoolMoment(userData, idGun) : now;
-        if (coolAt < now) {
-            coolAt = now;
-        }
-        coolAt += static_cast<int64_t>(static_cast<float>(bullets) / static_cast<float>(row->SoLuongDanTangOH100) *
-                                       static_cast<float>(row->ThoiGianNguoiOH100));
-        if (coolAt > now + row->ThoiGianNguoiOH100) {
-            coolAt = now + row->ThoiGianNguoiOH100;
-        }
-        userData.inventoryOverHeat.Set(idGun, std::to_string(coolAt));
+        const int64_t coolAt = userData.inventoryOverHeat.ContainsKey(idGun) ? CoolMoment(userData, idGun) : now;
+        userData.inventoryOverHeat.Set(idGun, std::to_string(CoolMomentAfterShots(coolAt, now, bullets, *row)));
     }
+}
+
+int64_t KvSystem::CoolMomentAfterShots(int64_t coolAt, int64_t now, int bullets, const UpgradeWeaponRecord& row) {
+    coolAt = std::max(coolAt, now);
+    coolAt += static_cast<int64_t>(static_cast<float>(bullets) / static_cast<float>(row.SoLuongDanTangOH100) *
+                                   static_cast<float>(row.ThoiGianNguoiOH100));
+    return std::min<int64_t>(coolAt, now + row.ThoiGianNguoiOH100);
 }
 
 int KvSystem::GetOverHeatLevel(int idGun, int& damagePercent) {

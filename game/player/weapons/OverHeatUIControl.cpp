@@ -127,6 +127,17 @@ void OverHeatUIControl::RefreshView() {
         if (progressOH) {
             progressOH->transform().SetLocalScale({0.0f, 1.0f, 1.0f});
         }
+        // Nothing of a weapon shown before stays: such a weapon is never hot. The battle bar's
+        // text is the battle's, drawn by RefreshInGame only.
+        if (timeLB) {
+            timeLB->SetText({});
+        }
+        if (lbPercentDecr && !myProgress) {
+            lbPercentDecr->SetText({});
+        }
+        if (goCD) {
+            goCD->transform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+        }
         isUpdateUI = false;
         return;
     }
@@ -260,6 +271,7 @@ float OverHeatUIControl::GetPercentDamageIngame(int id) {
 }
 
 void OverHeatUIControl::RefreshInGame(int id) {
+    idGunInGame = id;
     const auto progress = dicPercentProgress.find(id);
     const float value = progress == dicPercentProgress.end() ? 0.0f : progress->second;
     int damagePercent = kFullDamage;

@@ -2,7 +2,8 @@
 // One weapon's heat as the player sees it. In the shop and equipment lists it counts the
 // cooling time down each second, fills and colours a bar by heat stage, shows the damage lost
 // and the price of cooling at once, which the player may pay in cash. In battle one instance
-// fixes, at the start, the heat of every equipped weapon and the damage factor each hit uses.
+// fixes, at the start, the heat of every equipped weapon and the damage factor each hit uses;
+// its bar and reduction text show the current weapon's heat as the battle began.
 //
 // Every widget reference may be absent; what is absent is not drawn.
 
@@ -77,6 +78,8 @@ public:
     engine::Color colorOrange{1.0f, 0.5019608f, 0.0f, 1.0f};
     std::map<int, float> dicPercentProgress;
     std::map<int, float> dicPercentDamage;
+    // The battle bar's weapon, 0 before the first.
+    int idGunInGame = 0;
 
 private:
     void ShowPicture();

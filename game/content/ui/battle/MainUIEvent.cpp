@@ -1,7 +1,8 @@
 // The battle screen for a 1280x720 view: health and armour at the top left, the mission or
 // boss bars at the top, the aiming cross in the middle, the direction buttons under the left
 // thumb, and the fire button under the right thumb with the reload, ammunition and weapon
-// buttons around it. Buttons whose actions do not exist yet are hidden.
+// buttons around it, the weapon's heat bar between the weapon and the fire button. Buttons
+// whose actions do not exist yet are hidden.
 
 #include "game/ui/battle/MainUIEvent.h"
 
@@ -15,6 +16,7 @@
 #include "engine/ui/UITweener.h"
 #include "game/content/Interface.h"
 #include "game/content/ui/UiTemplates.h"
+#include "game/content/ui/framework/OverHeatView.h"
 #include "game/player/controller/FireBtnEvent.h"
 #include "game/player/weapons/OverHeatUIControl.h"
 
@@ -126,8 +128,8 @@ void AddWeaponControls(MainUIEvent* screen, GameObject* root) {
     screen->noticeEmpty = notice;
     AddLocalizedLabel(notice, "Text", "Out of ammo!", 30, {0, 20, 0}, 6);
     screen->noticeEmptyLb = AddLabel(notice, "AutoBuy", "", 22, {0, -12, 0}, 6);
-    GameObject* heat = UiObject(root, "OverHeat", {520, 40, 0});
-    screen->overHeat = heat->AddComponent<OverHeatUIControl>();
+    // The current weapon's heat, under its picture and above the fire button.
+    screen->overHeat = BuildOverHeatBattleBar(root, "OverHeat", {520, -108, 0}, 170, 3);
 }
 
 // Under the left thumb: the steps; above them the kits, grenades and abilities.

@@ -63,18 +63,25 @@ OverHeatUIControl* BuildOverHeatListView(GameObject* parent, const std::string& 
 }
 
 OverHeatUIControl* BuildOverHeatBattleBar(GameObject* parent, const std::string& name,
-                                          const engine::Vector3& position, int depth) {
+                                          const engine::Vector3& position, int width, int depth) {
+    constexpr int kBattleBarHeight = 12;
+    constexpr float kTextLineY = -19.0f;
     GameObject* root = UiObject(parent, name, position);
     auto* control = root->AddComponent<OverHeatUIControl>();
-    engine::UISprite* track = AddBar(root, "HeatBack", "progress_back", kBarHeight, 0, depth);
-    engine::UISprite* fill = AddBar(root, "Heat", "white", kBarHeight, 0, depth + 1);
-    fill->transform().SetParent(&track->transform(), false);
-    fill->transform().SetLocalPosition({0, 0, 0});
+    engine::UISprite* track =
+        AddPanel(root, "HeatBack", "ui_1103_Atlas", "progress_back", width, kBattleBarHeight, {0, 0, 0}, depth);
+    engine::UISprite* fill =
+        AddPanel(&track->gameObject(), "Heat", "ui_1103_Atlas", "white", width, kBattleBarHeight, {0, 0, 0}, depth + 1);
+    fill->SetPivot(engine::UIPivot::Left);
+    fill->transform().SetLocalPosition({-static_cast<float>(width) / 2.0f, 0, 0});
     auto* slider = track->gameObject().AddComponent<engine::UISlider>();
     slider->SetForeground(fill);
     slider->SetValue(0.0f);
     control->myProgress = slider;
-    control->lbPercentDecr = AddLabel(root, "PercentDecr", "", 20, {kBarLeft + kBarWidth + 60.0f, 0, 0}, depth + 2);
+    // Under the bar: what it is at the left, the damage lost at the right.
+    const float quarter = static_cast<float>(width) / 4.0f;
+    AddLocalizedLabel(root, "Caption", "Heat", 16, {-quarter, kTextLineY, 0}, depth + 2);
+    control->lbPercentDecr = AddLabel(root, "PercentDecr", "", 18, {quarter, kTextLineY, 0}, depth + 2);
     return control;
 }
 

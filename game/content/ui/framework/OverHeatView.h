@@ -17,8 +17,9 @@ namespace holdout::content {
 // price. Drawn at the parent's depth and above.
 OverHeatUIControl* BuildOverHeatListView(engine::GameObject* parent, const std::string& name,
                                          const engine::Vector3& position, int depth = 4);
-// The battle look: a slider bar and the damage lost.
+// The battle look: a slider bar of that width centred on the position, and under it its
+// caption and the damage lost.
 OverHeatUIControl* BuildOverHeatBattleBar(engine::GameObject* parent, const std::string& name,
-                                          const engine::Vector3& position, int depth = 4);
+                                          const engine::Vector3& position, int width, int depth = 4);
 
 }  // namespace holdout::content
