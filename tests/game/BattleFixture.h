@@ -1,6 +1,7 @@
 #pragma once
 // A battle place loaded over small battle, mission, zombie and position tables, its battle
-// prepared as the battle loader does, with stand-in zombies that die when told.
+// prepared as the battle loader does, with stand-in zombies that die when told, and real
+// walkers taken from the zombie pool and started where a test wants them.
 
 #include <functional>
 #include <string>
@@ -11,9 +12,13 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/resources/Templates.h"
 #include "game/core/battle/Gameplay.h"
+#include "game/core/framework/FastCollider.h"
 #include "game/enemies/ZombieBase.h"
+#include "game/enemies/ZombieBone.h"
 #include "game/enemies/ZombiePoolManager.h"
+#include "game/enemies/ZombieWalk.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/progression/quests/KvAchievementManager.h"
 #include "game/ui/battle/Rada.h"
@@ -178,6 +183,38 @@ protected:
     }
 
     ZombiePoolManager* pool() const { return hub->zombilePool.Get(); }
+
+    // The walkers' templates loaded into the pool of a loaded place, as a started battle has them.
+    void ReadyWalkers() {
+        pool()->LoadZombiePrefabs(false);
+        hub->isGameStarted = true;
+        hub->explorerPrefab = engine::Templates::LoadTemplate("Prefab/Zombie/Explorer");
+        if (hub->player->maxHP() == 0) {
+            hub->player->Init();
+        }
+    }
+    // A walker of the kind taken from the pool, set up, and started at the point (after
+    // ReadyWalkers).
+    ZombieWalk* StartWalker(ZombieModel kind, int id, const engine::Vector3& at, float speed = 1.0f) {
+        engine::GameObject* object =
+            pool()->SpawnZombieType(static_cast<int>(kind), id, Gameplay::ZOMBIE_HIDDEN_PLACE, true, 1.0f);
+        FinishZombieSetUp();
+        auto* walker = object ? object->GetComponent<ZombieWalk>() : nullptr;
+        EXPECT_NE(walker, nullptr);
+        if (!walker) {
+            return nullptr;
+        }
+        walker->SetOriginalSpeed(speed);
+        walker->StartAction(AppearanceType::Normal, at);
+        EXPECT_TRUE(RunUntil([&] { return walker->isStartedAction; }, 10));
+        return walker;
+    }
+    // The world centre of a zombie's hit volume on the bone.
+    static engine::Vector3 Centre(ZombieBase* zombie, BonePartName bone) {
+        engine::Transform* found = zombie->transform().Find(ZombieBone::GetNameByBonePartName(bone));
+        return found ? found->gameObject().GetComponent<FastCollider>()->colliderNodes[0].GetWorldCenter()
+                     : engine::Vector3::zero();
+    }
 
     // The zombies in the scene: started, not yet dead.
     std::vector<ZombieBase*> Alive() const {

@@ -1,23 +1,32 @@
 // The battle screen's firing: when a request fires, how held fire follows the fire rate, and
-// how a shot's hits reach zombie parts, walls and trails, in a battle place with small
-// zombies of two parts.
+// how a shot's hits reach walkers' parts, the place's walls and trails in the furnished
+// hospital ward.
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
 
 #include "BattleFixture.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/config/tables/ConfigUpgradeWeapon.h"
+#include "game/config/tables/EffectID.h"
+#include "game/content/Props.h"
+#include "game/content/effects/ShootableSurfaces.h"
+#include "game/effects/ControlEffectObject.h"
+#include "game/effects/ParticleEffects.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/enemies/ZombieEffect.h"
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/player/weapons/GunController.h"
 #include "game/ui/battle/MainUIEvent.h"
+#include "game/ui/map/ControlResult.h"
 
 namespace holdout::testing {
 namespace {
@@ -27,7 +36,8 @@ using engine::Vector3;
 // A frame of 1/32 s, so that a fire rate of 125 ms ends after exactly four frames.
 constexpr double kTick = 1.0 / 32.0;
 
-// A zombie of a box on the zombie layer whose shot test reports a front and a back part.
+// A zombie of a box on the zombie layer whose shot test reports a front and a back part, for
+// what no walker is: protected from shots.
 class TwoPartZombie : public ZombieBase {
 public:
     void CacheStateManager() override {}
@@ -43,7 +53,6 @@ public:
     }
     bool IsBulletHit(const Vector3& fromPoint, const Vector3& toPoint, float radius, std::vector<BulletHit>& bulletHits,
                      int penetrateLimit, bool isArmorPiercing, int& penetrateCount) override {
-        shotEnds.push_back(toPoint);
         bool any = false;
         for (ZombiePartDetectOnHit* part : {front, back}) {
             if (penetrateCount >= penetrateLimit) {
@@ -60,7 +69,6 @@ public:
     ZombiePartDetectOnHit* front = nullptr;
     ZombiePartDetectOnHit* back = nullptr;
     bool protectedFromShots = false;
-    std::vector<Vector3> shotEnds;
     std::map<ZombiePart, int> hits;
 };
 
@@ -128,13 +136,6 @@ protected:
         detector->part = part;
         detector->zombieRoot = root;
         return detector;
-    }
-    void Wall(float distance) {
-        engine::GameObject* wall = engine::GameObject::Create("TestWall");
-        wall->SetLayer(static_cast<int>(KvLayer::Ground));
-        wall->transform().SetPosition(Ahead(distance));
-        wall->transform().SetRotation(player->transform().rotation());
-        wall->AddComponent<engine::BoxCollider>()->SetSize({3.0f, 3.0f, 0.2f});
     }
     // A shot resolved, and the frame after, which draws its trails.
     void Shoot() {
@@ -216,113 +217,236 @@ TEST_F(BattleScreenFireTest, AnEmptyMagazineReloadsFromTheStockOrShowsTheEmptyNo
     }
 }
 
-// ---- what a shot strikes
+// ---- what a shot strikes: walkers from the pool, the place's walls
 
-TEST_F(BattleScreenFireTest, APenetratingShotDamagesEachZombieOnceAndLeavesOneTrailToTheLast) {
-    weapon.penetrateLimit = 4;
-    TwoPartZombie* nearer = Zombie(5.0f);
-    TwoPartZombie* farther = Zombie(9.0f);
-    Shoot();
-    EXPECT_EQ(nearer->Hits(nearer->front), 1);
-    EXPECT_EQ(nearer->Hits(nearer->back), 0) << "one part per zombie in a straight shot";
-    EXPECT_EQ(farther->Hits(farther->front), 1);
-    EXPECT_EQ(farther->Hits(farther->back), 0);
-    EXPECT_EQ(screen->trailsDrawn, 1);
-    EXPECT_LT(Vector3::Distance(screen->lastTrailEnd, farther->front->transform().position()), 1e-3f);
-    EXPECT_EQ(player->lastAct, LastAction::FireNormal);
-}
+class BattleScreenShotTest : public BattleScreenFireTest {
+protected:
+    void SetUp() override {
+        BattleScreenFireTest::SetUp();
+        ReadyWalkers();
+        ControlResult::headShots = 0;
+        ControlResult::headShotContinuously = 0;
+        // Each hit takes the weapon's damage, never critical.
+        gun->damage = 10;
+        gun->fatalPercent = -1.0f;
+        hub->player->transform().SetPosition(Vector3::zero());
+        Frames(1, kTick);
+    }
 
-TEST_F(BattleScreenFireTest, AGroundWallStopsAShotThatDoesNotPierce) {
-    weapon.penetrateLimit = 4;
-    for (bool piercing : {false, true}) {
-        SCOPED_TRACE(piercing ? "piercing" : "not piercing");
-        weapon.armorPiercing = piercing;
-        Wall(4.0f);
-        TwoPartZombie* behind = Zombie(7.0f);
-        Shoot();
-        EXPECT_EQ(behind->Hits(behind->front), piercing ? 1 : 0);
-        engine::Object::Destroy(&behind->gameObject());
-        if (engine::GameObject* wall = engine::GameObject::Find("TestWall")) {
-            engine::Object::Destroy(wall);
+    // A walker of the kind standing on the floor the distance straight ahead, of speed 0 so
+    // that it stays there while the others are set up.
+    ZombieWalk* WalkerAhead(float distance, ZombieModel kind = ZombieModel::Homeless, int id = kWalker) {
+        const Vector3 at = Ahead(distance);
+        return StartWalker(kind, id, {at.x, 0.0f, at.z}, 0.0f);
+    }
+    // The view turned at the point, as a finger turns it.
+    void AimAt(const Vector3& target) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const Vector3 to = target - Eye();
+            const float yaw = std::atan2(to.x, to.z) * engine::Mathf::Rad2Deg;
+            const float pitch = std::atan2(to.y, std::hypot(to.x, to.z)) * engine::Mathf::Rad2Deg;
+            player->rotationX = yaw;
+            player->rotationY = pitch;
+            player->destinationRot = engine::Quaternion::Euler(-pitch, yaw, 0.0f);
+            player->transform().SetRotation(player->destinationRot);
         }
+    }
+    // A shootable box on the ground layer across the view, its near face the distance ahead, as
+    // the places build their walls.
+    engine::GameObject* WallAhead(float distance) {
+        engine::GameObject* wall =
+            content::Prop("TestWall", engine::PrimitiveType::Box, Ahead(distance + 0.1f), {3.0f, 3.0f, 0.2f},
+                          engine::Color::gray());
+        wall->transform().SetRotation(player->transform().rotation());
+        content::MakeShootable(wall, EffectType::Wall, KvLayer::Ground);
+        return wall;
+    }
+    // The shot through the screen's firing path, its hits as the walker records them for the
+    // next frame.
+    std::vector<ZombiePart> Fire(ZombieBase* watched) {
+        screen->FireDoneEvent();
+        return watched->_beHitPart;
+    }
+    static bool Of(const BulletHit& hit, ZombieBase* zombie) {
+        return hit.hitObject && hit.hitObject->IsChildOf(&zombie->transform());
+    }
+};
+
+TEST_F(BattleScreenShotTest, AHeadShotKillsTheWalkerAndCountsAHeadShot) {
+    const struct {
+        ZombieModel kind;
+        int id;
+    } kinds[] = {{ZombieModel::Homeless, kWalker}, {ZombieModel::Policeman, kCop}, {ZombieModel::Machinist, kMechanic}};
+    gun->damage = 50;
+    int heads = 0;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(static_cast<int>(k.kind));
+        ZombieWalk* walker = WalkerAhead(6.0f, k.kind, k.id);
+        ASSERT_NE(walker, nullptr);
+        AimAt(Centre(walker, BonePartName::Head));
+        EXPECT_EQ(Fire(walker), std::vector<ZombiePart>{ZombiePart::Head});
+        EXPECT_TRUE(walker->isDead());
+        EXPECT_EQ(static_cast<int>(ControlResult::headShots), ++heads);
+        Frames(2, kTick);
+        EXPECT_TRUE(walker->isDeadAlready);
+        walker->Despawn();
         Frames(1, kTick);
     }
 }
 
-TEST_F(BattleScreenFireTest, AProtectedZombieShowsNoHitEffectButTheTrailIsDrawn) {
-    TwoPartZombie* guarded = Zombie(6.0f);
-    guarded->protectedFromShots = true;
-    const int effects = ZombieEffect::instance().requested;
-    Shoot();
-    EXPECT_EQ(guarded->Hits(guarded->front), 0);
-    EXPECT_EQ(ZombieEffect::instance().requested, effects);
-    EXPECT_EQ(screen->trailsDrawn, 1);
+TEST_F(BattleScreenShotTest, APenetratingShotDamagesEachWalkerOnceAndLeavesOneTrailToTheLastEntry) {
+    weapon.penetrateLimit = 6;
+    // A thick shot: two volumes of each walker on its line.
+    weapon.radiusCast = 0.1f;
+    ZombieWalk* nearer = WalkerAhead(5.0f);
+    ZombieWalk* farther = WalkerAhead(8.0f, ZombieModel::Policeman, kCop);
+    AimAt(Centre(farther, BonePartName::BackCenter));
+    const int trails = screen->trailsDrawn;
+    const std::vector<ZombiePart> farHits = Fire(farther);
+    EXPECT_EQ(nearer->_beHitPart.size(), 1u);
+    EXPECT_EQ(farHits.size(), 1u);
+    const std::vector<BulletHit>& entries = screen->bulletHits;
+    const auto entriesOf = [&](ZombieBase* walker) {
+        return std::count_if(entries.begin(), entries.end(), [&](const BulletHit& hit) { return Of(hit, walker); });
+    };
+    EXPECT_EQ(entriesOf(nearer), 2) << "two of its volumes on the line, one hit taken";
+    EXPECT_EQ(entriesOf(farther), 1);
+    EXPECT_EQ(entries.back().hitObject->gameObject().layer(), static_cast<int>(KvLayer::Ground))
+        << "on through the room to its back wall";
+    const Vector3 last = entries.back().hitPosition;
+    Frames(1, kTick);
+    EXPECT_EQ(screen->trailsDrawn - trails, 1);
+    EXPECT_LT(Vector3::Distance(screen->lastTrailEnd, last), 1e-3f);
+    EXPECT_EQ(player->lastAct, LastAction::FireNormal);
 }
 
-TEST_F(BattleScreenFireTest, HitEffectsFollowTheDebugSwitchAndLeaveDamageAlone) {
-    TwoPartZombie* target = Zombie(6.0f);
+TEST_F(BattleScreenShotTest, AGroundWallStopsAShotThatDoesNotPierceAndAPiercingOneHitsTheWalkerBehind) {
+    weapon.penetrateLimit = 4;
+    ZombieWalk* behind = WalkerAhead(7.0f);
+    AimAt(Centre(behind, BonePartName::BackCenter));
+    engine::GameObject* wall = WallAhead(3.0f);
+    Frames(1, kTick);
+    for (bool piercing : {false, true}) {
+        SCOPED_TRACE(piercing ? "piercing" : "not piercing");
+        weapon.armorPiercing = piercing;
+        const int hp = behind->curTotalHP;
+        AimAt(Centre(behind, BonePartName::BackCenter));
+        EXPECT_EQ(Fire(behind).size(), piercing ? 1u : 0u);
+        Frames(1, kTick);
+        EXPECT_EQ(behind->curTotalHP < hp, piercing);
+        if (!piercing) {
+            EXPECT_NEAR(Vector3::Distance(Eye(), screen->lastTrailEnd), 3.0f, 0.2f) << "the trail ends on the wall";
+        }
+        Frames(4, kTick);
+    }
+    engine::Object::Destroy(wall);
+}
+
+TEST_F(BattleScreenShotTest, HitEffectsFollowTheDebugSwitchAndLeaveDamageAlone) {
+    ZombieWalk* target = WalkerAhead(6.0f);
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "effects on" : "effects off");
         screen->tatBullet = shown;
+        AimAt(Centre(target, BonePartName::BackCenter));
         const int effects = ZombieEffect::instance().requested;
-        const int played = ZombieEffect::instance().played;
-        const int hits = target->Hits(target->front);
+        const int hp = target->curTotalHP;
         const int trails = screen->trailsDrawn;
-        Shoot();
-        EXPECT_EQ(target->Hits(target->front) - hits, 1);
+        EXPECT_EQ(Fire(target), std::vector<ZombiePart>{ZombiePart::BodyUpper});
+        Frames(1, kTick);
+        EXPECT_EQ(hp - target->curTotalHP, 10);
         EXPECT_EQ(ZombieEffect::instance().requested - effects, shown ? 1 : 0);
-        EXPECT_EQ(ZombieEffect::instance().played - played, shown ? 1 : 0) << "played with the trails";
         EXPECT_EQ(screen->trailsDrawn - trails, 1);
         Frames(4, kTick);
     }
 }
 
-TEST_F(BattleScreenFireTest, ATrailShorterThanItsCutAndTheShortestIsNotDrawn) {
+TEST_F(BattleScreenShotTest, ATrailShorterThanItsCutIsNotDrawn) {
+    // Trails are measured from the muzzle; without one, from the eye: a trail shows from 1.75 on.
+    gun->obFire = nullptr;
     const struct {
         float distance;
         int trails;
-    } cases[] = {{1.6f, 0}, {1.8f, 1}, {4.0f, 1}};
-    // Trails are measured from the muzzle; without one, from the eye.
-    gun->obFire = nullptr;
+    } cases[] = {{1.6f, 0}, {1.9f, 1}, {4.0f, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.distance);
-        TwoPartZombie* target = Zombie(c.distance);
+        engine::GameObject* wall = WallAhead(c.distance);
+        Frames(1, kTick);
         const int trails = screen->trailsDrawn;
-        Shoot();
-        EXPECT_EQ(target->Hits(target->front), 1);
+        screen->FireDoneEvent();
+        ASSERT_FALSE(screen->bulletHits.empty());
+        EXPECT_NEAR(Vector3::Distance(Eye(), screen->bulletHits.front().hitPosition), c.distance, 0.02f);
+        Frames(1, kTick);
         EXPECT_EQ(screen->trailsDrawn - trails, c.trails);
-        engine::Object::Destroy(&target->gameObject());
+        engine::Object::DestroyImmediate(wall);
         Frames(4, kTick);
     }
 }
 
-TEST_F(BattleScreenFireTest, AShotgunSpreadsItsPelletsInsideItsCone) {
+TEST_F(BattleScreenShotTest, AShotgunSpreadsItsPelletsInsideItsConeAndNoneFiresNothing) {
     weapon.gunType = static_cast<uint8_t>(GunType::ShotGun);
-    screen->gunConfigCur = &weapon;
     weapon.angle = 8;
-    weapon.penetrateLimit = 1;
-    // A wide zombie that every pellet strikes.
-    TwoPartZombie* crowd = Zombie(10.0f);
-    crowd->GetComponent<engine::BoxCollider>()->SetSize({30.0f, 30.0f, 0.4f});
+    gun->damage = 2;
+    ZombieWalk* target = WalkerAhead(3.5f);
+    AimAt(Centre(target, BonePartName::BackCenter));
+    // The offset of a pellet's end reaches sqrt 2 times the cone's radius (its depth offset
+    // follows the cosine too).
+    const float widest =
+        std::asin(std::sqrt(2.0f) * std::tan(weapon.angle * engine::Mathf::PI / 180.0f)) * 180.0f / engine::Mathf::PI;
     for (int pellets : {6, 0}) {
         SCOPED_TRACE(pellets);
         weapon.bulletCount = static_cast<uint8_t>(pellets);
-        crowd->shotEnds.clear();
-        const int hits = crowd->Hits(crowd->front);
-        Shoot();
-        ASSERT_EQ(static_cast<int>(crowd->shotEnds.size()), pellets);
-        EXPECT_EQ(crowd->Hits(crowd->front) - hits, pellets) << "pellets keep no list of struck zombies";
-        const Vector3 from = Eye() + player->transform().forward();
-        // The offset of a pellet's end reaches sqrt 2 times the cone's radius (its depth
-        // offset follows the cosine too).
-        const float widest =
-            std::asin(std::sqrt(2.0f) * std::tan(weapon.angle * engine::Mathf::PI / 180.0f)) * 180.0f / engine::Mathf::PI;
-        for (const Vector3& end : crowd->shotEnds) {
-            EXPECT_LE(Vector3::Angle(end - from, player->transform().forward()), widest + 0.01f);
+        const Vector3 forward = player->transform().forward();
+        const Vector3 from = Eye() + forward;
+        const int trails = screen->trailsDrawn;
+        const size_t hits = Fire(target).size();
+        // In a closed room every pellet strikes the walker or the room.
+        ASSERT_EQ(static_cast<int>(screen->listPointTrail.size()), pellets);
+        for (const Vector3& end : screen->listPointTrail) {
+            EXPECT_LE(Vector3::Angle(end - from, forward), widest + 0.01f);
         }
+        if (pellets > 0) {
+            EXPECT_GT(hits, 1u) << "pellets keep no list of struck zombies";
+        } else {
+            EXPECT_EQ(hits, 0u);
+        }
+        Frames(1, kTick);
+        EXPECT_EQ(screen->trailsDrawn - trails, pellets);
         Frames(4, kTick);
     }
     EXPECT_EQ(player->lastAct, LastAction::FireShotGun);
+}
+
+// No walker is protected from shots; the kinds that are (the troll's guarded stances) are
+// stood in for by a box whose two volumes report the hits.
+TEST_F(BattleScreenFireTest, AProtectedZombiePlaysItsEffectAndSoundButNoHitEffectAndTheTrailIsDrawn) {
+    TwoPartZombie* guarded = Zombie(6.0f);
+    guarded->protectedFromShots = true;
+    engine::RecordingAudioBackend* recording = engine::AudioMixer::recording();
+    ASSERT_NE(recording, nullptr);
+    const std::string sound = KvUtil::GetPathEffByID(static_cast<EffectID>(MainUIEvent::kTrollProtectedSound));
+    ASSERT_FALSE(sound.empty());
+    const std::string clip = sound.substr(sound.rfind('/') + 1);
+    const auto plays = [&] {
+        int count = 0;
+        for (const engine::AudioPlayRecord& record : recording->records()) {
+            count += record.clip.find(clip) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    const int before = plays();
+    const int effects = ZombieEffect::instance().requested;
+    Shoot();
+    EXPECT_EQ(guarded->Hits(guarded->front), 0);
+    EXPECT_EQ(plays() - before, 1);
+    engine::GameObject* holder = engine::GameObject::Find(ParticleEffects::kObjectName);
+    ASSERT_NE(holder, nullptr);
+    auto* residents = holder->GetComponent<ParticleEffects>();
+    ASSERT_NE(residents, nullptr);
+    ASSERT_TRUE(residents->effBulletHitZombieProtected);
+    EXPECT_EQ(residents->effBulletHitZombieProtected->transform().parent(), &guarded->transform())
+        << "the protected hit's effect follows the zombie";
+    EXPECT_EQ(ZombieEffect::instance().requested, effects);
+    EXPECT_EQ(screen->trailsDrawn, 1);
 }
 
 TEST_F(BattleScreenFireTest, QuickShotsSpreadAtLeastAsWideAsThePreviousOne) {

@@ -62,12 +62,6 @@ protected:
         EXPECT_NE(walker, nullptr);
         return walker;
     }
-    static Vector3 Centre(ZombieBase* zombie, BonePartName bone) {
-        engine::Transform* found = zombie->transform().Find(ZombieBone::GetNameByBonePartName(bone));
-        return found ? found->gameObject().GetComponent<FastCollider>()->colliderNodes[0].GetWorldCenter()
-                     : Vector3::zero();
-    }
-
     GunController* gun = nullptr;
     UpgradeWeaponRecord row;
 };

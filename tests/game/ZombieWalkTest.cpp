@@ -74,25 +74,7 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         LoadBattlePlace();
-        pool()->LoadZombiePrefabs(false);
-        hub->isGameStarted = true;
-        // As the battle's start does.
-        hub->explorerPrefab = engine::Templates::LoadTemplate("Prefab/Zombie/Explorer");
-        if (hub->player->maxHP() == 0) {
-            hub->player->Init();
-        }
-    }
-
-    // A walker of the kind started at the point, set up and through its first physics steps.
-    ZombieWalk* Start(ZombieModel kind, int id, const Vector3& at, float speed = 1.0f) {
-        engine::GameObject* object =
-            pool()->SpawnZombieType(static_cast<int>(kind), id, Gameplay::ZOMBIE_HIDDEN_PLACE, true, 1.0f);
-        FinishZombieSetUp();
-        auto* walker = object->GetComponent<ZombieWalk>();
-        walker->SetOriginalSpeed(speed);
-        walker->StartAction(AppearanceType::Normal, at);
-        EXPECT_TRUE(RunUntil([&] { return walker->isStartedAction; }, 10));
-        return walker;
+        ReadyWalkers();
     }
     Vector3 Circle() const { return TargetPositionZombie::instance()->transform().position(); }
     float FlatDistance(const Vector3& a, const Vector3& b) const {
@@ -134,7 +116,7 @@ TEST_F(ZombieWalkTest, WalkersOfTheThreeKindsWalkOnTheMeshToTheCircleAndAttack) 
                  {ZombieModel::Policeman, kCop, {3.5f, 0, -24.0f}}};
     const float hp = static_cast<float>(hub->player->curHP());
     for (const auto& c : cases) {
-        ZombieWalk* walker = Start(c.kind, c.id, c.at);
+        ZombieWalk* walker = StartWalker(c.kind, c.id, c.at);
         ASSERT_NE(walker->explorer.Get(), nullptr);
         Walk(walker);
         EXPECT_LT(FlatDistance(walker->transform().position(), Circle()), TargetPositionZombie::instance()->radius + 0.2f);
@@ -161,7 +143,7 @@ TEST_F(ZombieWalkTest, AWalkerGoesRoundAWallAcrossItsStraightWayAfterTheMeshIsRe
         const Vector3 from{0.5f, 0.0f, -24.0f};
         ZombieWalk* walker = nullptr;
         if (c.walkingWhenRebuilt) {
-            walker = Start(c.kind, c.id, from);
+            walker = StartWalker(c.kind, c.id, from);
             Frames(20);
         }
         // Made as the places make theirs: a shootable box on the ground layer.
@@ -173,7 +155,7 @@ TEST_F(ZombieWalkTest, AWalkerGoesRoundAWallAcrossItsStraightWayAfterTheMeshIsRe
         engine::NavMeshHit hit;
         ASSERT_FALSE(engine::NavMesh::SamplePosition({0.0f, 0.0f, kWallZ}, hit, 0.2f)) << "the wall cuts the mesh";
         if (!walker) {
-            walker = Start(c.kind, c.id, from);
+            walker = StartWalker(c.kind, c.id, from);
         }
 
         const Vector3 start = walker->transform().position();
@@ -195,7 +177,7 @@ TEST_F(ZombieWalkTest, AWalkerGoesRoundAWallAcrossItsStraightWayAfterTheMeshIsRe
 }
 
 TEST_F(ZombieWalkTest, ASpeedWithinAThousandthChangesNothingAndAFastWalkerWidens) {
-    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
+    ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
     walker->ResumeNavigation();
     EXPECT_TRUE(walker->SetNavigationMaxSpeed(3.0f));
     EXPECT_FLOAT_EQ(walker->navAgent->acceleration(), 6.0f);
@@ -207,7 +189,7 @@ TEST_F(ZombieWalkTest, ASpeedWithinAThousandthChangesNothingAndAFastWalkerWidens
 }
 
 TEST_F(ZombieWalkTest, ThePolicemansAgentHasItsOwnValues) {
-    ZombieWalk* cop = Start(ZombieModel::Policeman, kCop, {0, 0, -20.0f});
+    ZombieWalk* cop = StartWalker(ZombieModel::Policeman, kCop, {0, 0, -20.0f});
     ASSERT_NE(dynamic_cast<ZombiePoliceman*>(cop), nullptr);
     EXPECT_FLOAT_EQ(cop->navAgent->height(), 2.0f);
     EXPECT_EQ(cop->navAgent->avoidancePriority(), 30);
@@ -215,7 +197,7 @@ TEST_F(ZombieWalkTest, ThePolicemansAgentHasItsOwnValues) {
 }
 
 TEST_F(ZombieWalkTest, AShuffledDestinationLiesAtSevenTenthsOfTheRadiusWithinTheTurnRange) {
-    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
+    ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
     hub->player->minimumX = -30.0f;
     hub->player->maximumX = 30.0f;
     const float radius = TargetPositionZombie::instance()->radius;
@@ -229,7 +211,7 @@ TEST_F(ZombieWalkTest, AShuffledDestinationLiesAtSevenTenthsOfTheRadiusWithinThe
 }
 
 TEST_F(ZombieWalkTest, TheStuckTestArmsThenAnswersAfterHalfASecond) {
-    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
+    ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -20.0f});
     walker->ResumeNavigation();
     walker->navAgent->SetStopped(true);
     walker->UpdateNavigation(true, 0.02f, false);
@@ -247,7 +229,7 @@ TEST_F(ZombieWalkTest, TheStuckTestArmsThenAnswersAfterHalfASecond) {
 }
 
 TEST_F(ZombieWalkTest, AtTheCircleAWalkerAttacksOnlyWithoutALock) {
-    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0.3f, 0, -0.5f});
+    ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0.3f, 0, -0.5f});
     Frames(3);
     ZombieStateManager* machine = walker->stateManager();
     machine->UnLockAll();
@@ -266,7 +248,7 @@ TEST_F(ZombieWalkTest, AtTheCircleAWalkerAttacksOnlyWithoutALock) {
 }
 
 TEST_F(ZombieWalkTest, BothLegsShotInOneFrameChangeTheLayoutOnceAndTheWalkerCrawlsOn) {
-    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -10.0f}, 2.0f);
+    ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -10.0f}, 2.0f);
     Frames(3);
     auto* machine = dynamic_cast<ZombieWalkStateManager*>(walker->stateManager());
     ASSERT_NE(machine, nullptr);
@@ -299,7 +281,7 @@ TEST_F(ZombieWalkTest, ANormalDeathPlaysItsClipWithoutARagdollOnEveryDevice) {
     for (const PerformanceLevel level : {PerformanceLevel::Low, PerformanceLevel::Medium, PerformanceLevel::High}) {
         SCOPED_TRACE(static_cast<int>(level));
         DeviceInfo::instance().SetPerformanceLevel(level);
-        ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -10.0f});
+        ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -10.0f});
         Frames(3);
         walker->stateManager()->UnLockAll();
         walker->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
@@ -315,7 +297,7 @@ TEST_F(ZombieWalkTest, ANormalDeathPlaysItsClipWithoutARagdollOnEveryDevice) {
 }
 
 TEST_F(ZombieWalkTest, ADeathWhileAppearingHasNoClipAndFallsAsARagdoll) {
-    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -10.0f});
+    ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -10.0f});
     Frames(3);
     ZombieStateManager* machine = walker->stateManager();
     machine->prevState = ZombieState::Appear;
@@ -330,7 +312,7 @@ class KindMachineTest : public ZombieWalkTest {};
 TEST_F(KindMachineTest, EveryRowReactsAsThePatternSays) {
     for (const KindMachineRow& row : KindMachineRows()) {
         SCOPED_TRACE(static_cast<int>(row.id));
-        ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -15.0f});
+        ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -15.0f});
         Frames(2);
         ASSERT_EQ(row.id, StateManagerID::Crawl) << "a new row needs its class here";
         walker->ChangeStateManager<ZombieCrawlStateManager>();
@@ -374,7 +356,7 @@ TEST_F(KindMachineTest, EveryRowReactsAsThePatternSays) {
 }
 
 TEST_F(ZombieWalkTest, ReplacingTheMachineKeepsTheOldOneUntilTheNextStep) {
-    ZombieWalk* walker = Start(ZombieModel::Homeless, kWalker, {0, 0, -15.0f});
+    ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -15.0f});
     Frames(2);
     walker->ChangeStateManager<ZombieCrawlStateManager>();
     EXPECT_EQ(walker->retiredStateManagerCount(), 1u);
