@@ -14,8 +14,8 @@ trap '[ -n "$keep" ] && cp "$work"/*.png "$keep"/ ; rm -rf "$work"' EXIT
 seed_finished_tutorial "$work/data"
 member() { echo "$1" | jq -r ".$2"; }
 
-# The fight alone, up to the result's main panel, over a copy of the data folder: the win
-# already stores the unlocked mission.
+# The fight alone, up to the result's main panel, over a copy of the data folder: the first
+# wave's three die by gunfire, then the rest; the win already stores the unlocked mission.
 cp -r "$work/data" "$work/fight"
 cat > "$work/fight.txt" <<SCRIPT
 until gameState GAME_STATE_ACTION_PHRASE 3000
@@ -23,7 +23,7 @@ wait 30
 tap TouchToPlay
 aim zombie
 autotap FireBtn 12
-until kills 1 3600
+until kills 3 3600
 until isWin false 1
 until battleResult won 20000
 SCRIPT
