@@ -120,6 +120,11 @@ void BattleEquip::RefreshShow() {
     AidKitCountChange();
     GrenadesCountChange();
     ArmorItemChange();
+    for (const auto& cell : arrEBoostCtrl) {
+        if (cell) {
+            cell->ResetBoost();
+        }
+    }
     InventoryBoostItemChange();
 }
 
@@ -273,6 +278,21 @@ void BattleEquip::InventoryBoostItemChange() {
             arrIBoostCtrl[i]->ResetBoost();
         }
     }
+    RefreshBoostPanel();
+}
+
+void BattleEquip::RefreshBoostPanel() {
+    if (!goBoosts) {
+        return;
+    }
+    bool any = false;
+    for (const auto& cell : arrIBoostCtrl) {
+        any = any || (cell && cell->gameObject().activeSelf());
+    }
+    for (const auto& cell : arrEBoostCtrl) {
+        any = any || (cell && cell->gameObject().activeSelf());
+    }
+    goBoosts->SetActive(any);
 }
 
 void BattleEquip::UpdateBoost(InventoryBoostControl* cell) {
@@ -307,6 +327,7 @@ void BattleEquip::UpdateBoost(EquippedBoostControl* cell) {
     }
     cell->boostItem = BoostItems::None;
     cell->ResetBoost();
+    RefreshBoostPanel();
 }
 
 void BattleEquip::AutoUseBoost(int id) {
@@ -356,6 +377,7 @@ void BattleEquip::BoostEquip() {
         cell->boostItem = kind;
         cell->ResetBoost();
     }
+    RefreshBoostPanel();
 }
 
 int BattleEquip::GetIdItemByBoostID(BoostItems kind) {
@@ -382,6 +404,7 @@ void BattleEquip::LoadingSceneStart() {
             arrEBoostCtrl[i]->ResetBoost();
         }
     }
+    RefreshBoostPanel();
 }
 
 void BattleEquip::OnPlayClick() {

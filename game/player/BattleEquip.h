@@ -44,6 +44,8 @@ public:
     void GrenadesCountChange();
     void ArmorItemChange();
     void InventoryBoostItemChange();
+    // The boosts' panel shows while any of its cells does.
+    void RefreshBoostPanel();
     // A click on an inventory cell, or on an equipped cell that holds a boost.
     void UpdateBoost(InventoryBoostControl* cell);
     void UpdateBoost(EquippedBoostControl* cell);
@@ -77,6 +79,7 @@ public:
     engine::Ref<engine::UILabel> numlbArmorLevel;
     engine::Ref<engine::UILabel> numlbArmorHP;
     engine::Ref<engine::GameObject> goArmorLock;
+    engine::Ref<engine::GameObject> goBoosts;
     engine::Ref<engine::UILabel> lbUnlockAmmor;
     engine::Ref<engine::UILabel> lbUpgradeAmmorPrice;
     engine::Ref<engine::UILabel> lbRepairAmmorPrice;

@@ -5,6 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/player/BattleEquip.h"
+#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/framework/GuiManager.h"
 
 namespace holdout {
@@ -20,10 +21,13 @@ void InventoryBoostControl::ResetBoost() {
     if (icon) {
         icon->SetSpriteName(BoostSpriteName(boostItem));
     }
+    const int32_t* owned = KvSystem::instance()->userData.inventoryBoostItem.Find(static_cast<int32_t>(boostItem));
+    const int count = owned ? *owned : 0;
     if (lbCount) {
-        const int32_t* owned = KvSystem::instance()->userData.inventoryBoostItem.Find(static_cast<int32_t>(boostItem));
-        lbCount->SetText(std::to_string(owned ? *owned : 0));
+        lbCount->SetText(std::to_string(count));
     }
+    // A boost the player has none of could only be bought, in the shop.
+    gameObject().SetActive(BuiltActions::shop || count >= 1);
 }
 
 void InventoryBoostControl::OnClick() {
@@ -40,6 +44,8 @@ void EquippedBoostControl::ResetBoost() {
     if (icon) {
         icon->SetSpriteName(BoostSpriteName(boostItem));
     }
+    // An empty cell has nothing to give back.
+    gameObject().SetActive(boostItem != BoostItems::None);
 }
 
 void EquippedBoostControl::OnClick() {

@@ -19,6 +19,7 @@ std::string BoostSpriteName(BoostItems kind);
 
 class InventoryBoostControl : public engine::Behaviour {
 public:
+    // Shows the count; the cell shows only while the player has the boost (or a shop sells it).
     void ResetBoost();
     // Hides the map's menu and asks the screen to choose or buy this boost.
     void OnClick();
@@ -31,6 +32,7 @@ public:
 
 class EquippedBoostControl : public engine::Behaviour {
 public:
+    // The cell shows only while it holds a boost.
     void ResetBoost();
     // A cell holding a boost gives it back.
     void OnClick();

@@ -120,20 +120,20 @@ TEST_F(BattleEndTest, TheOfferRunsOutAfterTenSecondsAndLosesTheBattleOnce) {
     EXPECT_FALSE(offer->isCheckAutoDie);
 }
 
-TEST_F(BattleEndTest, BuyingWithTooLittleGoldShowsTheNoticeWithItsReviveAndTakesNothing) {
+TEST_F(BattleEndTest, BuyingWithTooLittleGoldShowsTheNoticeAndTakesNothing) {
     hub->userData.payMoney = 9;
     Die();
     Offer()->OkClick();
     const engine::Ref<NoticeControl>& notice = GuiManager::noticeControl.get();
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->gameObject().activeInHierarchy());
-    EXPECT_TRUE(notice->btnRevive->activeSelf());
+    EXPECT_FALSE(notice->btnRevive->activeSelf()) << "a video revive waits for the advertising front";
     EXPECT_EQ(hub->payMoney(), 9);
     EXPECT_TRUE(GuiManager::instance()->IsShowing("reviveUIController"));
     Wait(12.0);
     EXPECT_FALSE(ResultShown()) << "the offer waits without its countdown";
 
-    // The revive button plays a video; only a watched one revives.
+    // The revive's handler plays a video; only a watched one revives.
     auto& video = engine::Platform::Use<engine::RecordingRewardedVideo>();
     video.answer = engine::VideoResult::Skipped;
     notice->OnReviveClick();

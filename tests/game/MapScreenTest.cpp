@@ -151,36 +151,42 @@ TEST_F(MapScreenTest, TheBriefingAddsAMissionNeverOfferedAndNamesItsSpecialEnemy
     EXPECT_EQ(ControlMission::GetPicZBShow(*hub->GetConfigByID(kRockyBattle)), "ROCKY");
 }
 
-TEST_F(MapScreenTest, TheRecommendationButtonOffersTheWeaponUntilItIsEquippedAtItsLevel) {
+TEST_F(MapScreenTest, TheRecommendationButtonShowsOnlyWhileItsClickEquipsTheOwnedWeaponIntoAFreeSlot) {
     ControlMap2D* map = PlaceMap();
+    map->Battle2(kThreeWaveBattle);
+    Frames(1);
     ControlMission* briefing = map->controlMission.Get();
     briefing->idGunRecommend = 14;
     briefing->lvGunRecommend = 3;
     struct Case {
         const char* what;
         int level;  // 0: not owned
-        bool equip;
+        int secondSlot;  // 0: free
         bool buttonShown;
         const char* marker;
     };
-    const Case cases[] = {{"not owned", 0, false, true, "Equip"},
-                          {"owned, not equipped", 3, false, true, "Equip"},
-                          {"equipped one level short", 2, true, true, "Equip"},
-                          {"equipped at the level", 3, true, false, "Equipped"}};
+    // Buying, and upgrading to the recommended level, need the shop.
+    const Case cases[] = {{"not owned", 0, 12, false, "Equip"},
+                          {"owned, both slots taken", 3, 12, false, "Equip"},
+                          {"owned, the second slot free", 3, 0, true, "Equip"},
+                          {"equipped one level short", 2, 14, false, "Equip"},
+                          {"equipped at the level", 3, 14, false, "Equipped"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         hub->userData.inventory.Remove(14);
-        hub->userData.equipedItems.Set(DataPlayerDefault::Default_SlotEqui2, 12);
+        hub->userData.equipedItems.Set(DataPlayerDefault::Default_SlotEqui2, c.secondSlot);
         if (c.level > 0) {
             hub->InventoryUpdate(14, c.level);
-        }
-        if (c.equip) {
-            hub->userData.equipedItems.Set(DataPlayerDefault::Default_SlotEqui2, 14);
         }
         briefing->RefreshBtnRecommend();
         EXPECT_EQ(briefing->lbGunRecom->text(), "WEAPON");
         EXPECT_EQ(briefing->btnBuy->transform().localScale().x, c.buttonShown ? 1.0f : 0.0f);
         EXPECT_EQ(briefing->goEquiped_lable->text(), c.marker);
+        if (c.buttonShown) {
+            briefing->OnBuyClick();
+            EXPECT_EQ(*hub->userData.equipedItems.Find(DataPlayerDefault::Default_SlotEqui2), 14);
+            EXPECT_EQ(briefing->btnBuy->transform().localScale().x, 0.0f) << "equipped, the button goes";
+        }
     }
 }
 

@@ -363,18 +363,18 @@ TEST_F(OptionsTest, TheSlidersFirstChangeIsItsStartAndIsIgnored) {
     EXPECT_NEAR(hub->userData.sensitivity, 0.1f, 1e-5f);
 }
 
-TEST_F(OptionsTest, OnlyTheLoadButtonHidesUntilSynchronisedAndBothSectionsTurnEdgeOnAtEveryOpening) {
-    engine::Transform* load = options->syncBtns->transform().Find("btnSyncLoad");
-    ASSERT_NE(load, nullptr);
+TEST_F(OptionsTest, TheCloudAndGiftCodeButtonsStayHiddenAndBothSectionsTurnEdgeOnAtEveryOpening) {
     for (const bool synchronised : {false, true}) {
         SCOPED_TRACE(synchronised);
         options->syncBtns->SetActiveRecursively(true);
+        options->btnGiftCode->SetActive(true);
         options->goSyn->transform().SetLocalEulerAngles(engine::Vector3::zero());
         options->goGiftcode->transform().SetLocalEulerAngles(engine::Vector3::zero());
         hub->userData.isSynchonized = synchronised;
         options->ShowMe();
-        EXPECT_EQ(options->syncBtns->activeSelf(), !synchronised);
-        EXPECT_FALSE(load->gameObject().activeSelf());
+        // Their screens are not built: the sync screen reports a failure at once.
+        EXPECT_FALSE(options->syncBtns->activeSelf());
+        EXPECT_FALSE(options->btnGiftCode->activeSelf());
         EXPECT_TRUE(options->goShowDamage->activeSelf());
         EXPECT_TRUE(options->gameObject().activeSelf());
         for (const auto& section : {options->goSyn, options->goGiftcode}) {

@@ -42,6 +42,7 @@
 #include "game/services/GPGSManager.h"
 #include "game/services/TrackingManager.h"
 #include "game/ui/battle/MainUIEvent.h"
+#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
 #include "game/ui/framework/LocalizedLabel.h"
@@ -268,7 +269,7 @@ void KvSystem::EnterCheckSavegame() {
         isAskedLoadData = PlayerPrefs::GetInt("isAskedLoadData") == 1;
     }
     if (btnPlus) {
-        btnPlus->SetActive(!(gPGSManager && gPGSManager->isSignedIn()));
+        btnPlus->SetActive(BuiltActions::gameServicesSignIn && !(gPGSManager && gPGSManager->isSignedIn()));
     }
     ShowCloudButtons();
     StartRoutine(AutoShowPopup(0.0f), "AutoShowPopup");

@@ -36,6 +36,7 @@
 #include "game/player/controller/PlayerController.h"
 #include "game/player/weapons/GunController.h"
 #include "game/ui/battle/MainUIController.h"
+#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/screens/KvTutorialManager.h"
 
@@ -250,7 +251,7 @@ void MainUIEvent::UpdatePowMeter() {
         thumbBarEffect->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, fill * 360.0f));
     }
     if (fill >= 1.0f && !player->powed) {
-        SetActive(goPow, true);
+        SetActive(goPow, BuiltActions::powerMode);
         SetActive(powEffect, true);
         SetActive(thumbBarEffect, true);
         if (thumbBarEffect) {

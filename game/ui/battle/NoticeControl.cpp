@@ -5,6 +5,7 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/player/controller/PlayerController.h"
 #include "game/services/TrackingManager.h"
+#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/screens/ReviveUI.h"
 
@@ -13,7 +14,7 @@ namespace holdout {
 void NoticeControl::ShowMe() {
     gameObject().SetActiveRecursively(true);
     if (btnRevive) {
-        btnRevive->SetActive(ReviveUI::isUsingRevive.get());
+        btnRevive->SetActive(BuiltActions::rewardedVideo && ReviveUI::isUsingRevive.get());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/map/ControlMission.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -21,6 +22,7 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/player/BattleEquip.h"
 #include "game/services/TrackingManager.h"
+#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/loading/LoadingManager.h"
 #include "game/ui/map/ControlMap2D.h"
@@ -300,44 +302,46 @@ void ControlMission::ShowMissionInfo(int idMark) {
 }
 
 void ControlMission::RefreshBtnRecommend() {
-    const auto reset = [&] {
-        if (lbGunRecom) {
-            lbGunRecom->SetText(KvUtil::GetString(std::string("WEAPON")));
-        }
-        if (btnBuy) {
-            btnBuy->transform().SetLocalScale(engine::Vector3::one());
-        }
-        if (goEquiped_lable) {
-            goEquiped_lable->SetText(KvUtil::GetString(std::string("Equip")));
-        }
-        if (goEquiped) {
-            goEquiped->SetActive(true);
-        }
-    };
-    reset();
-    KvSystem* hub = KvSystem::instance();
-    if (!hub->CheckHaveGun(idGunRecommend)) {
-        return;
-    }
-    const auto& equipped = hub->userData.equipedItems;
-    const int32_t* slot1 = equipped.Find(DataPlayerDefault::Default_SlotEqui1);
-    const int32_t* slot2 = equipped.Find(DataPlayerDefault::Default_SlotEqui2);
-    const bool isEquipped = (slot1 && *slot1 == idGunRecommend) || (slot2 && *slot2 == idGunRecommend);
-    if (!isEquipped) {
-        return;
-    }
-    if (btnBuy) {
-        btnBuy->transform().SetLocalScale(engine::Vector3::zero());
-    }
-    if (goEquiped_lable) {
-        goEquiped_lable->SetText(KvUtil::GetString(std::string("Equipped")));
+    if (lbGunRecom) {
+        lbGunRecom->SetText(KvUtil::GetString(std::string("WEAPON")));
     }
     if (goEquiped) {
         goEquiped->SetActive(true);
     }
-    if (GetLevelItem(idGunRecommend) < lvGunRecommend) {
-        reset();
+    KvSystem* hub = KvSystem::instance();
+    const bool equipped = hub->CheckHaveGun(idGunRecommend) && IsEquipped(idGunRecommend);
+    if (goEquiped_lable) {
+        const bool atLevel = equipped && GetLevelItem(idGunRecommend) >= lvGunRecommend;
+        goEquiped_lable->SetText(KvUtil::GetString(std::string(atLevel ? "Equipped" : "Equip")));
     }
+    // Buying or upgrading the weapon needs the shop; only equipping an owned one is offered.
+    const bool shown = BuiltActions::shop ? !equipped || GetLevelItem(idGunRecommend) < lvGunRecommend
+                                          : EquipsOnClick();
+    if (btnBuy) {
+        btnBuy->transform().SetLocalScale(shown ? engine::Vector3::one() : engine::Vector3::zero());
+    }
+}
+
+bool ControlMission::IsEquipped(int idItem) {
+    const auto& equipped = KvSystem::instance()->userData.equipedItems;
+    const int32_t* slot1 = equipped.Find(DataPlayerDefault::Default_SlotEqui1);
+    const int32_t* slot2 = equipped.Find(DataPlayerDefault::Default_SlotEqui2);
+    return (slot1 && *slot1 == idItem) || (slot2 && *slot2 == idItem);
+}
+
+std::optional<int> ControlMission::FreeSlot() {
+    const auto& equipped = KvSystem::instance()->userData.equipedItems;
+    for (const int slot : {DataPlayerDefault::Default_SlotEqui1, DataPlayerDefault::Default_SlotEqui2}) {
+        const int32_t* held = equipped.Find(slot);
+        if (!held || *held == 0) {
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
+bool ControlMission::EquipsOnClick() const {
+    return KvSystem::instance()->CheckHaveGun(idGunRecommend) && !IsEquipped(idGunRecommend) && FreeSlot();
 }
 
 void ControlMission::EquipedItemsChange() { RefreshBtnRecommend(); }
@@ -352,18 +356,13 @@ void ControlMission::OnBuyClick() {
         }
         return;
     }
-    const auto& equipped = hub->userData.equipedItems;
-    const int32_t* slot1 = equipped.Find(DataPlayerDefault::Default_SlotEqui1);
-    const int32_t* slot2 = equipped.Find(DataPlayerDefault::Default_SlotEqui2);
-    const bool filled1 = slot1 && *slot1 != 0;
-    const bool filled2 = slot2 && *slot2 != 0;
-    if (filled1 && filled2) {
+    const std::optional<int> slot = FreeSlot();
+    if (!slot) {
         engine::Log::Info("The shop opens on weapon " + std::to_string(idGunRecommend));
         RefreshBtnRecommend();
         return;
     }
-    hub->EquipedItems(filled1 ? DataPlayerDefault::Default_SlotEqui2 : DataPlayerDefault::Default_SlotEqui1,
-                      idGunRecommend);
+    hub->EquipedItems(*slot, idGunRecommend);
 }
 
 }  // namespace holdout

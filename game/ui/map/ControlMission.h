@@ -3,6 +3,7 @@
 // rewards, the battle place, a bonus badge, the special enemy, and the recommended weapon
 // with a button that buys, equips or upgrades it. Its start button opens the equipment screen.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,13 @@ public:
     void OnStartClick();
     void OnShopClick();
     void OnBuyClick();
+    // The weapon's button shows only while its click does something built: equipping the
+    // recommended weapon, owned but not equipped, into a free slot.
     void RefreshBtnRecommend();
+    bool EquipsOnClick() const;
+    static bool IsEquipped(int idItem);
+    // The first weapon slot holding nothing, if any.
+    static std::optional<int> FreeSlot();
     void EquipedItemsChange();
     static int GetLevelItem(int idItem);
     // The special enemy of the battle: "ROCKY" or "TROLL" for those bosses, else the hat and

@@ -9,6 +9,7 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/effects/SoundManager.h"
 #include "game/services/TrackingManager.h"
+#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/screens/GiftCodeController.h"
 #include "game/ui/screens/GuiSyncDataController.h"
 #include "game/ui/screens/KvTutorialManager.h"
@@ -74,11 +75,14 @@ void OptionController::ShowMe() {
         goShowDamage->SetActive(true);
     }
     if (syncBtns) {
-        if (settings.isSynchonized) {
+        if (settings.isSynchonized || !BuiltActions::cloudSync) {
             syncBtns->SetActiveRecursively(false);
         } else if (engine::Transform* load = syncBtns->transform().Find("btnSyncLoad")) {
             load->gameObject().SetActive(false);
         }
+    }
+    if (btnGiftCode) {
+        btnGiftCode->SetActive(BuiltActions::giftCode);
     }
     for (const engine::Ref<engine::GameObject>& section : {goSyn, goGiftcode}) {
         if (section) {

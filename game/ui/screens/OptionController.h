@@ -66,6 +66,7 @@ public:
     engine::Ref<engine::UISprite> autoSP;
     engine::Ref<engine::UISprite> autoSP2;
     engine::Ref<engine::GameObject> syncBtns;
+    engine::Ref<engine::GameObject> btnGiftCode;
     bool isEnableSoundEffectSAVE = true;
     bool isEnableSoundBGSAVE = true;
     bool isEnableAutoBuySAVE = true;

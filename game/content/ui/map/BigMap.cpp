@@ -2,6 +2,8 @@
 // map's menu, the mission briefing and the equipment screen; and the templates of a map
 // point and of a picker button.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -18,6 +20,7 @@
 #include "game/player/BattleEquip.h"
 #include "game/player/BoostControls.h"
 #include "game/player/weapons/OverHeatUIControl.h"
+#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/map/ControlMap2D.h"
 #include "game/ui/map/ControlMission.h"
@@ -112,7 +115,7 @@ void BuildPicker(GameObject* main) {
     AddButton(picker, "BtnRight", ">", 70, 140, {490, -20, 0}, On(owner, &Map_CreatItem::Press_Right), 2);
 }
 
-// The map's menu: the buttons whose screens are not built yet stay off.
+// The map's menu: the buttons whose screens or rewards are not built yet stay off.
 void BuildMenu(ControlMap2D* map, GameObject* main) {
     GameObject* menu = UiObject(main, "Menu", {0, -318, 0});
     AddPanel(menu, "Plate", "ui_1103_Atlas", "panel_header", 1280, 76, {0, 0, 0}, 1);
@@ -130,10 +133,13 @@ void BuildMenu(ControlMap2D* map, GameObject* main) {
         {"BtnTimingGift", "Lucky Wheel", nullptr, false},
         {"BtnGiftCode", "Gift code", nullptr, false},
         {"BtnPayment", "Gold", &ControlMap2D::PaymentOpen, false},
-        {"BtnFreeCash", "Free cash", &ControlMap2D::FreeCashOpen, true},
+        {"BtnFreeCash", "Free cash", &ControlMap2D::FreeCashOpen, BuiltActions::rewardedVideo},
         {"BtnOption", "OPTIONS", &ControlMap2D::OptionBtnClick, true},
     };
-    float x = -170.0f;
+    // The shown buttons sit centred, a step apart.
+    constexpr float kStep = 340.0f;
+    const auto shown = std::count_if(std::begin(entries), std::end(entries), [](const Entry& e) { return e.on; });
+    float x = -kStep * static_cast<float>(shown - 1) / 2.0f;
     for (const Entry& entry : entries) {
         std::function<void(GameObject*)> click = [](GameObject*) {};
         if (entry.action) {
@@ -143,7 +149,7 @@ void BuildMenu(ControlMap2D* map, GameObject* main) {
                                                 std::move(click), 2);
         button->SetActive(entry.on);
         if (entry.on) {
-            x += 340.0f;
+            x += kStep;
         }
     }
 }
@@ -196,7 +202,8 @@ ControlMission* BuildBriefing(ControlMap2D* map, GameObject* root) {
     mission->goEquiped_lable = AddLabel(equipped, "Label", "", 20, {0, 0, 0}, 5);
     mission->goEquiped = equipped;
     const engine::Ref<ControlMission> owner(mission);
-    mission->btnBuy = AddLocalizedButton(recommend, "BtnBuy", "Buy", 140, 52, {230, 15, 0},
+    // Shown only while its click equips the owned weapon; buying it needs the shop.
+    mission->btnBuy = AddLocalizedButton(recommend, "BtnBuy", "Equip", 140, 52, {230, 15, 0},
                                          On(owner, &ControlMission::OnBuyClick), 4);
     AddLocalizedButton(screen, "BtnClose", "Close", 220, 64, {-200, -265, 0}, On(owner, &ControlMission::OnCloseClick),
                        4);
@@ -274,6 +281,7 @@ void BuildArmourPanel(BattleEquip* equip, GameObject* screen, int depth) {
 
 void BuildBoosts(BattleEquip* equip, GameObject* screen, int depth) {
     GameObject* boosts = UiObject(screen, "Boosts", {300, -90, 0});
+    equip->goBoosts = boosts;
     AddPanel(boosts, "Plate", "ui_1103_Atlas", "panel_dark", 540, 250, {0, 0, 0}, depth);
     AddLocalizedLabel(boosts, "Caption", "Boosts", 24, {-200, 100, 0}, depth + 2);
     equip->lbNameBoost = AddLabel(boosts, "lbNameBoost", "", 22, {60, 100, 0}, depth + 2);

@@ -1,7 +1,8 @@
 // The options screen: the sensitivity slider, the music, sound and automatic ammunition
 // switches (off "BackGreen", on "BackGreen2"), the damage-number choice ("BackGreen" critical
 // hits, "BackGreen2" every hit, "BackGreen3" none), the cloud and gift-code buttons, and
-// Accept and Close. The sync and gift-code sections sit edge-on until their screens exist.
+// Accept and Close. The sync and gift-code sections sit edge-on, and their buttons hidden,
+// until their screens exist.
 
 #include "game/ui/screens/OptionController.h"
 
@@ -100,8 +101,8 @@ void AddServiceButtons(OptionController* options, GameObject* root, float y) {
                        [options](GameObject*) { options->OnSyncSaveClick(); }, 3);
     AddLocalizedButton(sync, "btnSyncLoad", "Load from cloud", 250, 52, {-30, 0, 0},
                        [options](GameObject*) { options->OnSyncLoadClick(); }, 3);
-    AddLocalizedButton(root, "BtnGiftCode", "Gift code", 220, 52, {260, y, 0},
-                       [options](GameObject*) { options->OnOpenGiftCodeClick(); }, 3);
+    options->btnGiftCode = AddLocalizedButton(root, "BtnGiftCode", "Gift code", 220, 52, {260, y, 0},
+                                              [options](GameObject*) { options->OnOpenGiftCodeClick(); }, 3);
     options->goSyn = UiObject(root, "GoSyn", {0, 0, 0});
     options->goGiftcode = UiObject(root, "GoGiftcode", {0, 0, 0});
 }

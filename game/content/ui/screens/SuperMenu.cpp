@@ -33,7 +33,8 @@ void AddMenu(KvSystem* hub, GameObject* menu) {
     AddLocalizedButton(menu, "BtnLanguage", "Language", 420, 56, {0, -130, 0},
                        [](GameObject*) { KvSystem::instance()->ChooseLangClick(); });
     hub->lbLang = &AddLabel(menu, "LbLang", "English", 22, {0, -180, 0})->gameObject();
-    // The cloud copy: one of load, save or the synchronised mark shows once the menu is entered.
+    // The cloud copy: one of load, save or the synchronised mark shows once the menu is entered
+    // (the buttons only once the sync screen is built).
     hub->btnLoad = AddLocalizedButton(menu, "BtnLoad", "Load from cloud", 420, 56, {0, -240, 0},
                                       [](GameObject*) { KvSystem::instance()->LoadFromCloud(); });
     hub->btnSave = AddLocalizedButton(menu, "BtnSave", "Save to cloud", 420, 56, {0, -240, 0},
@@ -42,7 +43,7 @@ void AddMenu(KvSystem* hub, GameObject* menu) {
     for (GameObject* cloud : {hub->btnLoad.Get(), hub->btnSave.Get(), hub->btnSyned.Get()}) {
         cloud->SetActive(false);
     }
-    // Shown on entering the menu while the player is not signed in.
+    // Shown on entering the menu while the player is not signed in, once signing in serves a purpose.
     hub->btnPlus = AddLocalizedButton(menu, "BtnPlus", "Sign in with Google", 420, 56, {0, -310, 0},
                                       [](GameObject*) { KvSystem::instance()->GPlusClick(); });
     hub->btnPlus->SetActive(false);
