@@ -251,8 +251,9 @@ void MainUIEvent::UpdatePowMeter() {
         thumbBarEffect->transform().SetLocalEulerAngles(Vector3(0.0f, 0.0f, fill * 360.0f));
     }
     if (fill >= 1.0f && !player->powed) {
+        // The glow calls for the button: neither shows while power mode is not built.
         SetActive(goPow, BuiltActions::powerMode);
-        SetActive(powEffect, true);
+        SetActive(powEffect, BuiltActions::powerMode);
         SetActive(thumbBarEffect, true);
         if (thumbBarEffect) {
             thumbBarEffect->transform().SetLocalEulerAngles(Vector3::zero());
