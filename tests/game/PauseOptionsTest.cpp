@@ -363,7 +363,9 @@ TEST_F(OptionsTest, TheSlidersFirstChangeIsItsStartAndIsIgnored) {
     EXPECT_NEAR(hub->userData.sensitivity, 0.1f, 1e-5f);
 }
 
-TEST_F(OptionsTest, TheCloudAndGiftCodeButtonsStayHiddenAndBothSectionsTurnEdgeOnAtEveryOpening) {
+TEST_F(OptionsTest, OnlyTheLoadButtonHidesUntilSynchronisedTheGiftCodeStaysHiddenAndBothSectionsTurnEdgeOn) {
+    engine::Transform* load = options->syncBtns->transform().Find("btnSyncLoad");
+    ASSERT_NE(load, nullptr);
     for (const bool synchronised : {false, true}) {
         SCOPED_TRACE(synchronised);
         options->syncBtns->SetActiveRecursively(true);
@@ -372,8 +374,9 @@ TEST_F(OptionsTest, TheCloudAndGiftCodeButtonsStayHiddenAndBothSectionsTurnEdgeO
         options->goGiftcode->transform().SetLocalEulerAngles(engine::Vector3::zero());
         hub->userData.isSynchonized = synchronised;
         options->ShowMe();
-        // Their screens are not built: the sync screen reports a failure at once.
-        EXPECT_FALSE(options->syncBtns->activeSelf());
+        EXPECT_EQ(options->syncBtns->activeSelf(), !synchronised);
+        EXPECT_FALSE(load->gameObject().activeSelf());
+        // The gift-code screen is not built.
         EXPECT_FALSE(options->btnGiftCode->activeSelf());
         EXPECT_TRUE(options->goShowDamage->activeSelf());
         EXPECT_TRUE(options->gameObject().activeSelf());

@@ -50,9 +50,9 @@ struct Row {
 const Row kButtons[] = {
     {"start menu", "BtnPlay", true, "goes to the map"},
     {"start menu", "BtnLanguage", true, "opens the language chooser"},
-    {"start menu", "BtnLoad", false, "the sync screen is a stand-in that reports a failure at once"},
-    {"start menu", "BtnSave", false, "the sync screen is a stand-in"},
-    {"start menu", "BtnPlus", false, "signing in serves only the cloud copy"},
+    {"start menu", "BtnLoad", true, "asks, signs in and loads the cloud copy"},
+    {"start menu", "BtnSave", false, "offered only once the cloud copy was asked for"},
+    {"start menu", "BtnPlus", true, "signs in to the game services"},
     {"map", "BtnLeft", true, "pages the picker"},
     {"map", "BtnRight", true, "pages the picker"},
     {"map", "MapItem1", true, "opens the briefing"},
@@ -102,8 +102,8 @@ const Row kButtons[] = {
     {"options", "BackGreen", true, "switches a setting off, or shows critical hits' numbers"},
     {"options", "BackGreen2", true, "switches a setting on, or shows every hit's number"},
     {"options", "BackGreen3", true, "shows no damage numbers"},
-    {"options", "btnSyncSave", false, "the sync screen is a stand-in"},
-    {"options", "btnSyncLoad", false, "the sync screen is a stand-in"},
+    {"options", "btnSyncSave", true, "saves the cloud copy"},
+    {"options", "btnSyncLoad", false, "hidden until the record is synchronised"},
     {"options", "BtnGiftCode", false, "the gift-code screen is a stand-in"},
     {"revive", "BtnRevive", true, "revives for gold"},
     {"revive", "BtnCancel", true, "gives up: the result"},
@@ -195,7 +195,7 @@ protected:
     }
 };
 
-TEST_F(ShownButtonsTest, TheStartMenuShowsPlayAndLanguageOnly) {
+TEST_F(ShownButtonsTest, TheStartMenuShowsOnlyBuiltButtons) {
     // After the logos, which hide the menu while they show.
     ASSERT_TRUE(RunUntil(
         [&] {

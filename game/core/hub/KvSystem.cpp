@@ -42,7 +42,6 @@
 #include "game/services/GPGSManager.h"
 #include "game/services/TrackingManager.h"
 #include "game/ui/battle/MainUIEvent.h"
-#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
 #include "game/ui/framework/LocalizedLabel.h"
@@ -269,7 +268,7 @@ void KvSystem::EnterCheckSavegame() {
         isAskedLoadData = PlayerPrefs::GetInt("isAskedLoadData") == 1;
     }
     if (btnPlus) {
-        btnPlus->SetActive(BuiltActions::gameServicesSignIn && !(gPGSManager && gPGSManager->isSignedIn()));
+        btnPlus->SetActive(!(gPGSManager && gPGSManager->isSignedIn()));
     }
     ShowCloudButtons();
     StartRoutine(AutoShowPopup(0.0f), "AutoShowPopup");

@@ -10,7 +10,6 @@
 #include "game/core/hub/KvSystem.h"
 #include "game/progression/cloud/KvClient.h"
 #include "game/services/GPGSManager.h"
-#include "game/ui/framework/BuiltActions.h"
 #include "game/ui/framework/GuiManager.h"
 #include "game/ui/framework/KvMessageBox.h"
 
@@ -38,8 +37,8 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 }  // namespace
 
 void KvSystem::ShowCloudButtons() {
-    SetActive(btnLoad, BuiltActions::cloudSync && !isAskedLoadData);
-    SetActive(btnSave, BuiltActions::cloudSync && isAskedLoadData && !userData.isSynchonized);
+    SetActive(btnLoad, !isAskedLoadData);
+    SetActive(btnSave, isAskedLoadData && !userData.isSynchonized);
     SetActive(btnSyned, isAskedLoadData && userData.isSynchonized);
 }
 

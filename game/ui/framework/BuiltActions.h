@@ -1,8 +1,8 @@
 #pragma once
 // What the screens may offer while parts of the game are still stand-ins. A button whose click
 // would end in one of these is hidden (in its template or when its screen shows), so that a
-// player only meets buttons that do what they say; the issue that builds the part sets its
-// switch and the buttons come back.
+// player only meets buttons that do what they say; building the part sets its switch and the
+// buttons come back.
 
 namespace holdout::BuiltActions {
 
@@ -11,10 +11,6 @@ namespace holdout::BuiltActions {
 inline constexpr bool rewardedVideo = false;
 // The shop and its pages (weapons, extras, items): buying a weapon or a boost.
 inline constexpr bool shop = false;
-// The cloud synchronisation screen: it reports a failure at once, so nothing is loaded or saved.
-inline constexpr bool cloudSync = false;
-// Signing in to the game services, which serve only the cloud copy here.
-inline constexpr bool gameServicesSignIn = false;
 // The gift-code screen.
 inline constexpr bool giftCode = false;
 // Power mode: its button would only play the meter's effects.

@@ -75,7 +75,7 @@ void OptionController::ShowMe() {
         goShowDamage->SetActive(true);
     }
     if (syncBtns) {
-        if (settings.isSynchonized || !BuiltActions::cloudSync) {
+        if (settings.isSynchonized) {
             syncBtns->SetActiveRecursively(false);
         } else if (engine::Transform* load = syncBtns->transform().Find("btnSyncLoad")) {
             load->gameObject().SetActive(false);

@@ -1,8 +1,8 @@
 // The options screen: the sensitivity slider, the music, sound and automatic ammunition
 // switches (off "BackGreen", on "BackGreen2"), the damage-number choice ("BackGreen" critical
 // hits, "BackGreen2" every hit, "BackGreen3" none), the cloud and gift-code buttons, and
-// Accept and Close. The sync and gift-code sections sit edge-on, and their buttons hidden,
-// until their screens exist.
+// Accept and Close. The sync and gift-code sections sit edge-on, and the gift-code button is
+// hidden, until their screens exist.
 
 #include "game/ui/screens/OptionController.h"
 
