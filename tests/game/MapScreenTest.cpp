@@ -347,6 +347,28 @@ TEST_F(MapScreenTest, ABattleLoadKeepsTheBoostsChosenAndAMapLoadClearsThemAndThe
     EXPECT_FALSE(hub->CheckHaveBoostItems(BoostItems::DoubleXP));
 }
 
+TEST_F(MapScreenTest, BackFromEachOfThreeBattlesTheMapShowsNeitherTheBriefingNorTheEquipmentScreen) {
+    ControlMap2D* map = PlaceMap();
+    engine::GameObject& briefing = map->controlMission->gameObject();
+    engine::GameObject& equip = map->battleEquip->gameObject();
+    for (int battle = 1; battle <= 3; ++battle) {
+        // A frame on each screen, as a player's taps take.
+        map->Battle2(kThreeWaveBattle);
+        Frames(1);
+        map->controlMission->OnStartClick();
+        Frames(1);
+        ASSERT_TRUE(equip.activeSelf()) << battle;
+        ASSERT_FALSE(briefing.activeSelf()) << "covered by the equipment screen, battle " << battle;
+        LoadingManager::instance()->LoadToScene(SceneID::Hospital);
+        EXPECT_FALSE(equip.activeSelf()) << "gone with the map, battle " << battle;
+        EXPECT_FALSE(briefing.activeSelf()) << battle;
+        LoadingManager::instance()->LoadToScene(SceneID::Map);
+        EXPECT_FALSE(equip.activeSelf()) << "back on the map after battle " << battle;
+        EXPECT_FALSE(briefing.activeSelf()) << battle;
+        map->countFrameClick = engine::Time::frameCount() - 1;
+    }
+}
+
 TEST_F(MapScreenTest, AnUnknownPointActionIsLoggedAndCallsNothing) {
     ControlMap2D* map = PlaceMap();
     engine::GameObject* made = engine::Templates::Instantiate(ControlMap2D::kPointPath);

@@ -281,6 +281,27 @@ TEST_F(ScreenManagerTest, HidingADialogBringsBackTheOneItCoveredOneLevelAtATime)
     EXPECT_FALSE(a->activeSelf()) << "so showing it again through the history does nothing";
 }
 
+TEST_F(ScreenManagerTest, ADialogSwitchedOffByItsOwnScreenIsNotBroughtBackByALaterHide) {
+    GameObject* briefing = GameObject::Create("Briefing");
+    GameObject* equip = GameObject::Create("Equip");
+    GameObject* quest = GameObject::Create("Quest");
+    // The second round opens the briefing while the switched-off equipment screen is current.
+    for (int round = 1; round <= 2; ++round) {
+        gui->ShowShow(briefing);
+        gui->ShowShow(equip);
+        // A battle load: the equipment screen switches itself off, the briefing hides.
+        equip->SetActive(false);
+        gui->HideHide(briefing);
+        EXPECT_FALSE(equip->activeSelf()) << round;
+        EXPECT_FALSE(briefing->activeSelf()) << round;
+    }
+    // Shown over the switched-off screen, a dialog covers nothing.
+    gui->ShowShow(quest);
+    gui->HideHide(quest);
+    EXPECT_FALSE(equip->activeSelf());
+    EXPECT_FALSE(quest->activeSelf());
+}
+
 TEST_F(ScreenManagerTest, DamageNumbersShowByThePlayersSetting) {
     const struct {
         eShowDamage setting;

@@ -145,8 +145,12 @@ void GuiManager::ShowShow(engine::GameObject* goShow) {
     goShow->SetActiveRecursively(true);
     if (curDialogShow) {
         std::erase_if(dicHistoryGOShow, [&](const auto& entry) { return !entry.first || entry.first.Get() == goShow; });
-        dicHistoryGOShow.emplace_back(goShow, curDialogShow);
-        curDialogShow->SetActive(false);
+        // A dialog its own screen has switched off (the equipment screen when a battle loads) is
+        // no longer shown, so nothing comes back to it; remembered, a later hide would reopen it.
+        if (curDialogShow->activeSelf()) {
+            dicHistoryGOShow.emplace_back(goShow, curDialogShow);
+            curDialogShow->SetActive(false);
+        }
     }
     curDialogShow = goShow;
 }
