@@ -162,6 +162,8 @@ void FillReport(nlohmann::ordered_json& report) {
         report["payMoney"] = game->payMoney();
         const int32_t* weapon = game->userData.equipedItems.Find(0);
         report["ammoStock"] = weapon ? game->GetCurBulletGun(*weapon) : 0;
+        // The magazines bought in this run and what they cost.
+        report["ammoSpent"] = {{"cash", game->ammoCashSpent}, {"gold", game->ammoGoldSpent}, {"clips", game->ammoClipsBought}};
     }
     // The battle's kills, whether it is won, and the wave under way (-1 before the first).
     const Gameplay* battle = Gameplay::IsInstanceValid() ? Gameplay::instance() : nullptr;

@@ -193,6 +193,9 @@ TEST_F(InventoryTest, AMagazineIsBoughtInTheCurrencyOfTheWeaponsLevelRow) {
     EXPECT_EQ(data().payMoney, 0);
     EXPECT_EQ(hub->GetCurBulletGun(12), 8);
     EXPECT_EQ(hub->trackingManager->ammoPurchases, (std::map<int, int>{{11, 1}, {12, 1}}));
+    EXPECT_EQ(hub->ammoCashSpent, 50);
+    EXPECT_EQ(hub->ammoGoldSpent, 5);
+    EXPECT_EQ(hub->ammoClipsBought, 2);
     EXPECT_EQ(hub->userData.questMissionData.at(911).currCounter, 1);
     EXPECT_EQ(hub->userData.questMissionData.at(912).currCounter, 1);
 
@@ -206,6 +209,8 @@ TEST_F(InventoryTest, AMagazineIsBoughtInTheCurrencyOfTheWeaponsLevelRow) {
     EXPECT_EQ(NoticeLog::All().back(), NoticeControl::kInfoText) << "the run report lists it";
     EXPECT_EQ(hub->GetCurBulletGun(12), 8);
     EXPECT_EQ(hub->trackingManager->ammoPurchases, (std::map<int, int>{{11, 1}, {12, 1}}));
+    EXPECT_EQ(hub->ammoClipsBought, 2) << "nothing bought, nothing counted";
+    EXPECT_EQ(hub->ammoGoldSpent, 5);
 }
 
 TEST_F(InventoryTest, AnUnownedWeaponsAmmunitionIsPricedAtLevelOne) {

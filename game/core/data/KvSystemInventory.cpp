@@ -137,9 +137,12 @@ void KvSystem::BuySomeBullet(int itemID) {
     }
     if (inCash) {
         AddGameMoney(-row->ammoPrice);
+        ammoCashSpent += row->ammoPrice;
     } else {
         AddPayMoney(-row->ammoPrice);
+        ammoGoldSpent += row->ammoPrice;
     }
+    ++ammoClipsBought;
     AddBulletGun(itemID, row->clipSize);
     if (trackingManager) {
         trackingManager->AmmoPurchased(*row);

@@ -499,6 +499,11 @@ public:
     int countLoseToSale = 0;
     int countLoseToAd = 0;
     int idGunRecommand = 0;
+    // What the magazines bought since the program started cost, in cash and in gold, and how
+    // many they were; not saved, the run report tells them.
+    int ammoCashSpent = 0;
+    int ammoGoldSpent = 0;
+    int ammoClipsBought = 0;
     std::array<float, 3> lastRealTimeFreeSpin{};
     bool isLoadedCountry = false;
     bool isAutoCountry = false;
