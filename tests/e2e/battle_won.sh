@@ -17,16 +17,11 @@ member() { echo "$1" | jq -r ".$2"; }
 # The fight alone, up to the result's main panel, over a copy of the data folder: the first
 # wave's three die by gunfire, then the rest; the win already stores the unlocked mission.
 cp -r "$work/data" "$work/fight"
-cat > "$work/fight.txt" <<SCRIPT
-until gameState GAME_STATE_ACTION_PHRASE 3000
-wait 30
-tap TouchToPlay
-aim zombie
-autotap FireBtn 12
-until kills 3 3600
-until isWin false 1
-until battleResult won 20000
-SCRIPT
+{
+    touch_to_play_lines
+    fire_lines
+    printf '%s\n' "until kills 3 3600" "until isWin false 1" "until battleResult won 20000"
+} > "$work/fight.txt"
 fight=$("$holdout" --headless --seed 5 --battle 1 --report --data-dir "$work/fight" --script "$work/fight.txt" | tail -n 1)
 echo "$fight"
 [ "$(member "$fight" errors)" = 0 ] || { echo "expected no errors"; exit 1; }
@@ -39,12 +34,11 @@ total=$(member "$fight" totalZombie)
 # A picture of the result only when asked for: drawing every frame is slow.
 picture=""
 [ -n "$keep" ] && picture="screenshot $work/won.png"
-cat > "$work/won.txt" <<SCRIPT
-until gameState GAME_STATE_ACTION_PHRASE 3000
-wait 30
-tap TouchToPlay
-aim zombie
-autotap FireBtn 12
+{
+    touch_to_play_lines
+    fire_lines
+} > "$work/won.txt"
+cat >> "$work/won.txt" <<SCRIPT
 until battleResult won 20000
 autotap off
 aim off

@@ -13,15 +13,9 @@ trap 'rm -rf "$work"' EXIT
 start_to_map_lines "$work/map.txt"
 {
     cat "$work/map.txt"
+    mission_lines 1
+    touch_to_play_lines
     cat <<'SCRIPT'
-tap MapItem1
-wait 5
-tap BtnStart
-wait 5
-tap BtnPlayBattle
-until gameState GAME_STATE_ACTION_PHRASE 3000
-wait 30
-tap TouchToPlay
 until reviveShown true 20000
 # The offer counts down ten seconds: still open after nine, gone before eleven.
 wait 540

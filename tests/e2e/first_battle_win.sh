@@ -12,27 +12,14 @@ trap 'rm -rf "$work"' EXIT
 
 # The map drops clicks for ten frames after it has loaded.
 start_to_map_lines "$work/win.txt" 15
-cat >> "$work/win.txt" <<'SCRIPT'
-tap MapItem1
-wait 5
-tap BtnStart
-wait 5
-tap BtnPlayBattle
-until gameState GAME_STATE_ACTION_PHRASE 3000
-wait 30
-tap TouchToPlay
-aim zombie
-autotap FireBtn 12
-# The first walkers die by gunfire.
-until kills 3 3600
-until battleResult won 20000
-autotap off
-aim off
-# The reward slots fill and the touch to continue shows.
-wait 300
-tap BtnQuit
-until gameState GAME_STATE_MAP 3000
-SCRIPT
+{
+    mission_lines 1
+    touch_to_play_lines
+    fire_lines
+    # The first walkers die by gunfire.
+    echo "until kills 3 3600"
+    won_to_map_lines
+} >> "$work/win.txt"
 
 out=$("$holdout" --headless --seed 5 --report --data-dir "$work/data" --script "$work/win.txt")
 report=$(echo "$out" | tail -n 1)

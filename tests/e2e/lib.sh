@@ -19,3 +19,27 @@ start_to_map_lines() {
     start_menu_lines "$1"
     printf '%s\n' "tap BtnPlay" "until gameState GAME_STATE_MAP 3000" "wait ${2:-15}" >> "$1"
 }
+
+# The lines below print to standard output, to be put together with the ones above.
+
+# mission_lines N: from the map, mission N's briefing, its start, then the equipment screen's play.
+mission_lines() {
+    printf '%s\n' "tap MapItem$1" "wait 5" "tap BtnStart" "wait 5" "tap BtnPlayBattle"
+}
+
+# touch_to_play_lines: the battle loaded, then the touch that starts it.
+touch_to_play_lines() {
+    printf '%s\n' "until gameState GAME_STATE_ACTION_PHRASE 3000" "wait 30" "tap TouchToPlay"
+}
+
+# fire_lines: aimed fire at the nearest zombie, a tap of the fire button every 12 frames.
+fire_lines() {
+    printf '%s\n' "aim zombie" "autotap FireBtn 12"
+}
+
+# won_to_map_lines [FRAMES]: the battle won, the fire stopped, FRAMES frames (300 by default)
+# for the result's reward slots, then the touch to continue and the map loaded.
+won_to_map_lines() {
+    printf '%s\n' "until battleResult won 20000" "autotap off" "aim off" "wait ${1:-300}" "tap BtnQuit" \
+        "until gameState GAME_STATE_MAP 3000"
+}

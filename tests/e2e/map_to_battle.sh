@@ -8,15 +8,11 @@ source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 start_to_map_lines "$work/play.txt"
-cat >> "$work/play.txt" <<'SCRIPT'
-tap MapItem1
-wait 5
-tap BtnStart
-wait 5
-tap BtnPlayBattle
-until gameState GAME_STATE_ACTION_PHRASE 3000
-wait 5
-SCRIPT
+{
+    mission_lines 1
+    echo "until gameState GAME_STATE_ACTION_PHRASE 3000"
+    echo "wait 5"
+} >> "$work/play.txt"
 out=$("$holdout" --headless --script "$work/play.txt" --report --data-dir "$work/data")
 echo "$out"
 report=$(echo "$out" | tail -n 1)

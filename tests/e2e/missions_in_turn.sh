@@ -11,30 +11,12 @@ source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-open_mission() {
-    cat <<SCRIPT
-tap MapItem$1
-wait 5
-tap BtnStart
-wait 5
-tap BtnPlayBattle
-SCRIPT
-}
 battle() {
-    open_mission "$1"
+    mission_lines "$1"
+    touch_to_play_lines
+    fire_lines
+    won_to_map_lines
     cat <<SCRIPT
-until gameState GAME_STATE_ACTION_PHRASE 3000
-wait 30
-tap TouchToPlay
-aim zombie
-autotap FireBtn 12
-until battleResult won 20000
-autotap off
-aim off
-# The reward slots fill and the touch to continue shows.
-wait 300
-tap BtnQuit
-until gameState GAME_STATE_MAP 3000
 until curMis $(($1 + 1)) 1
 # The quest screen opens a few frames after the map has loaded, the clicks of the first
 # ten frames are dropped.
@@ -49,7 +31,7 @@ start_to_map_lines "$work/nine.txt"
     # Nine battles without an error or a warning; the refusal logs its own warning.
     echo "until errors 0 1"
     echo "until warnings 0 1"
-    open_mission 10
+    mission_lines 10
     echo "wait 30"
 } >> "$work/nine.txt"
 

@@ -10,23 +10,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 battle() {
+    mission_lines "$1"
+    touch_to_play_lines
+    fire_lines
+    won_to_map_lines
     cat <<SCRIPT
-tap MapItem$1
-wait 5
-tap BtnStart
-wait 5
-tap BtnPlayBattle
-until gameState GAME_STATE_ACTION_PHRASE 3000
-wait 30
-tap TouchToPlay
-aim zombie
-autotap FireBtn 12
-until battleResult won 20000
-autotap off
-aim off
-wait 300
-tap BtnQuit
-until gameState GAME_STATE_MAP 3000
 # The quest screen opens a few frames after the map has loaded, the clicks of the first
 # ten frames are dropped.
 wait 15
