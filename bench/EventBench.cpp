@@ -7,20 +7,9 @@
 #include "engine/core/Event.h"
 
 // Every allocation of this program is counted, so a raise shows what it allocates.
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
+#include "bench/CountedAllocations.h"
 
-// Kept out of line: inlined, the compiler pairs malloc and free with new and delete and warns.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+using holdout::bench::allocations;
 
 namespace {
 
