@@ -43,3 +43,14 @@ won_to_map_lines() {
     printf '%s\n' "until battleResult won 20000" "autotap off" "aim off" "wait ${1:-300}" "tap BtnQuit" \
         "until gameState GAME_STATE_MAP 3000"
 }
+
+# won_mission_lines N: mission N played from the map and won by aimed fire, back on the map with
+# mission N+1 open, and the frames the map then takes: the quest screen opens a few frames after
+# the map has loaded, and the clicks of its first ten frames are dropped.
+won_mission_lines() {
+    mission_lines "$1"
+    touch_to_play_lines
+    fire_lines
+    won_to_map_lines
+    printf '%s\n' "until curMis $(($1 + 1)) 1" "wait 15"
+}

@@ -11,22 +11,10 @@ source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-battle() {
-    mission_lines "$1"
-    touch_to_play_lines
-    fire_lines
-    won_to_map_lines
-    cat <<SCRIPT
-until curMis $(($1 + 1)) 1
-# The quest screen opens a few frames after the map has loaded, the clicks of the first
-# ten frames are dropped.
-wait 15
-SCRIPT
-}
 start_to_map_lines "$work/nine.txt"
 {
     for mission in 1 2 3 4 5 6 7 8 9; do
-        battle "$mission"
+        won_mission_lines "$mission"
     done
     # Nine battles without an error or a warning; the refusal logs its own warning.
     echo "until errors 0 1"

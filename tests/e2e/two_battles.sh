@@ -9,23 +9,11 @@ source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-battle() {
-    mission_lines "$1"
-    touch_to_play_lines
-    fire_lines
-    won_to_map_lines
-    cat <<SCRIPT
-# The quest screen opens a few frames after the map has loaded, the clicks of the first
-# ten frames are dropped.
-wait 15
-SCRIPT
-}
 start_to_map_lines "$work/map.txt"
 {
     cat "$work/map.txt"
-    battle 1
-    echo "until curMis 2 1"
-    battle 2
+    won_mission_lines 1
+    won_mission_lines 2
 } > "$work/two.txt"
 
 member() { echo "$1" | jq -r ".$2"; }
