@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -68,7 +68,7 @@ void SaveGameOfAFullRecord(benchmark::State& state) {
     engine::PlayerPrefs::Open(dataDir);
     engine::Platform::SetDataDir(dataDir);
     holdout::content::RegisterScenes();
-    engine::SceneManager::LoadScene(0);
+    engine::SceneLoader::LoadScene(0);
     engine::Application::RunFrame(1.0 / 60.0, 1.0 / 60.0);
     holdout::KvSystem& hub = *holdout::KvSystem::instance();
     FillFullRecord(hub);

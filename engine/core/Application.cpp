@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -97,7 +97,7 @@ void Application::RunFrame(double unscaledSeconds, double realSeconds) {
     // Objects destroyed this frame are gone before a requested scene builds, so the new scene
     // never meets them; destroys asked for while it builds wait for the next frame's end.
     world.EndOfFrame();
-    SceneManager::ApplyPendingLoad();
+    SceneLoader::ApplyPendingLoad();
     RunHooks(FramePhase::EndOfFrame);
 }
 
@@ -139,7 +139,7 @@ void Application::SetHeadless(bool value) { State().headless = value; }
 void Application::Reset() {
     RunHooks(FramePhase::Reset);
     World::Get().Reset();
-    SceneManager::Reset();
+    SceneLoader::Reset();
     Time::Reset();
     LoopState& state = State();
     state.fixedAccumulator = 0.0;

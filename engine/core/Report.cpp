@@ -5,7 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -46,7 +46,7 @@ void Report::RemoveProvider(const std::string& name) {
 nlohmann::ordered_json Report::Build() {
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
     report["frames"] = Time::frameCount();
-    report["scene"] = SceneManager::activeSceneIndex();
+    report["scene"] = SceneLoader::activeSceneIndex();
     // A copy: a provider may add or remove providers.
     const std::vector<NamedProvider> providers = Providers();
     for (const NamedProvider& provider : providers) {

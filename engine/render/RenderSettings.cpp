@@ -1,7 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ SettingsState& State() {
 SettingsState& Hooked() {
     static const bool hooked = [] {
         Application::AddHook(FramePhase::Reset, "RenderSettings", [] { RenderSettings::Reset(); });
-        SceneManager::sceneBuilding().Add(&State(), [](int) { RenderSettings::Reset(); });
+        SceneLoader::sceneBuilding().Add(&State(), [](int) { RenderSettings::Reset(); });
         return true;
     }();
     (void)hooked;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -38,7 +38,7 @@ void InitGame() {
     content::RegisterEffectTemplates();
     content::RegisterScenes();
     content::RegisterScriptCommands();
-    engine::SceneManager::LoadScene(static_cast<int>(SceneID::Splash));
+    engine::SceneLoader::LoadScene(static_cast<int>(SceneID::Splash));
 }
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/ui/UISprite.h"
 #include "game/content/BattlePlaces.h"
@@ -188,10 +188,10 @@ void RegisterScenes() {
     RegisterZombieTemplates();
     // The scenes' screens are made from the interface templates.
     RegisterUiTemplates();
-    engine::SceneManager::Register(static_cast<int>(SceneID::Splash), "Splash", BuildSplash);
-    engine::SceneManager::Register(static_cast<int>(SceneID::Map), "Map", BuildMap);
+    engine::SceneLoader::Register(static_cast<int>(SceneID::Splash), "Splash", BuildSplash);
+    engine::SceneLoader::Register(static_cast<int>(SceneID::Map), "Map", BuildMap);
     for (int index = static_cast<int>(SceneID::Hospital); index <= static_cast<int>(SceneID::City_Corner); ++index) {
-        engine::SceneManager::Register(index, SceneIDName(static_cast<SceneID>(index)),
+        engine::SceneLoader::Register(index, SceneIDName(static_cast<SceneID>(index)),
                                        [index] { BuildBattlePlace(index); });
     }
 }

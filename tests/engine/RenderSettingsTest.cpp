@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/render/RenderSettings.h"
 
 using namespace engine;
@@ -13,20 +13,20 @@ using RenderSettingsTest = EngineTest;
 
 TEST_F(RenderSettingsTest, FogGoesBackToDefaultsBeforeEachSceneBuilds) {
     bool fogSeenByBuilder = true;
-    SceneManager::Register(0, "Foggy", [] {
+    SceneLoader::Register(0, "Foggy", [] {
         RenderSettings::SetFog(true);
         RenderSettings::SetFogMode(FogMode::Linear);
         RenderSettings::SetFogEndDistance(40.0f);
     });
-    SceneManager::Register(1, "Clear", [&] { fogSeenByBuilder = RenderSettings::fog(); });
+    SceneLoader::Register(1, "Clear", [&] { fogSeenByBuilder = RenderSettings::fog(); });
 
-    SceneManager::LoadScene(0);
+    SceneLoader::LoadScene(0);
     Frames(1);
     EXPECT_TRUE(RenderSettings::fog());
     EXPECT_EQ(RenderSettings::fogMode(), FogMode::Linear);
     EXPECT_FLOAT_EQ(RenderSettings::fogEndDistance(), 40.0f);
 
-    SceneManager::LoadScene(1);
+    SceneLoader::LoadScene(1);
     Frames(1);
     EXPECT_FALSE(fogSeenByBuilder);
     EXPECT_FALSE(RenderSettings::fog());

@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -14,8 +14,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Journal().clear();
-        SceneManager::Register(0, "Splash", [] { GameObject::Create("SplashThing")->AddComponent<Noter>(); });
-        SceneManager::Register(1, "Map", [] { GameObject::Create("MapThing")->AddComponent<Noter>(); });
+        SceneLoader::Register(0, "Splash", [] { GameObject::Create("SplashThing")->AddComponent<Noter>(); });
+        SceneLoader::Register(1, "Map", [] { GameObject::Create("MapThing")->AddComponent<Noter>(); });
     }
 
     struct Noter : Behaviour {
@@ -26,27 +26,27 @@ protected:
 };
 
 TEST_F(SceneTest, ALoadRequestedInAFrameBuildsAtItsEndAndStartsBeforeTheNextFramesUpdates) {
-    SceneManager::LoadScene(0);
-    EXPECT_EQ(SceneManager::activeSceneIndex(), -1) << "nothing happens before the frame ends";
+    SceneLoader::LoadScene(0);
+    EXPECT_EQ(SceneLoader::activeSceneIndex(), -1) << "nothing happens before the frame ends";
     Frames(1);
-    EXPECT_EQ(SceneManager::activeSceneIndex(), 0);
+    EXPECT_EQ(SceneLoader::activeSceneIndex(), 0);
     Frames(1);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"SplashThing.Awake@1", "SplashThing.Start@2"}));
 }
 
 TEST_F(SceneTest, LoadingByNameReplacesTheSceneAndTheLastRequestWins) {
-    SceneManager::LoadScene(0);
+    SceneLoader::LoadScene(0);
     Frames(1);
-    SceneManager::LoadScene(0);
-    SceneManager::LoadScene("Map");
+    SceneLoader::LoadScene(0);
+    SceneLoader::LoadScene("Map");
     Frames(1);
-    EXPECT_EQ(SceneManager::activeSceneName(), "Map");
+    EXPECT_EQ(SceneLoader::activeSceneName(), "Map");
     EXPECT_EQ(GameObject::Find("SplashThing"), nullptr);
     EXPECT_NE(GameObject::Find("MapThing"), nullptr);
 }
 
 TEST_F(SceneTest, SteppedLoadReportsProgressAndRaisesCompletionAfterTheSceneIsBuilt) {
-    auto operation = SceneManager::LoadSceneAsync(1);
+    auto operation = SceneLoader::LoadSceneAsync(1);
     bool mapExistedAtCompletion = false;
     int key = 0;
     operation->completed.Add(&key, [&] { mapExistedAtCompletion = GameObject::Find("MapThing") != nullptr; });
@@ -62,9 +62,9 @@ TEST_F(SceneTest, SteppedLoadReportsProgressAndRaisesCompletionAfterTheSceneIsBu
 }
 
 TEST_F(SceneTest, AnUnknownSceneIsRefusedWithAnError) {
-    SceneManager::LoadScene(9);
+    SceneLoader::LoadScene(9);
     Frames(1);
-    EXPECT_EQ(SceneManager::activeSceneIndex(), -1);
+    EXPECT_EQ(SceneLoader::activeSceneIndex(), -1);
     EXPECT_TRUE(log.Contains("build index 9"));
 }
 

@@ -5,7 +5,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 
 using namespace engine;
 using namespace enginetest;
@@ -153,20 +153,20 @@ TEST_F(TransformTest, VersionsGrowWithEveryChangeAboveEvenWhenNobodyReadsThePose
 }
 
 TEST_F(TransformTest, DontDestroyOnLoadKeepsAnObjectThroughASceneLoad) {
-    SceneManager::Register(0, "First", [] { GameObject::Create("SceneObject"); });
-    SceneManager::Register(1, "Second", [] {});
-    SceneManager::LoadScene(0);
+    SceneLoader::Register(0, "First", [] { GameObject::Create("SceneObject"); });
+    SceneLoader::Register(1, "Second", [] {});
+    SceneLoader::LoadScene(0);
     Frames(1);
     GameObject* keeper = GameObject::Create("Keeper");
     DontDestroyOnLoad(keeper);
     Ref<GameObject> sceneObject(GameObject::Find("SceneObject"));
     ASSERT_TRUE(sceneObject);
-    SceneManager::LoadScene(1);
+    SceneLoader::LoadScene(1);
     Frames(1);
     EXPECT_FALSE(sceneObject);
     EXPECT_EQ(GameObject::Find("Keeper"), keeper);
     EXPECT_EQ(keeper->sceneIndex(), kPersistentScene);
-    EXPECT_EQ(SceneManager::activeSceneIndex(), 1);
+    EXPECT_EQ(SceneLoader::activeSceneIndex(), 1);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ protected:
         }
         hub->isGameStarted = false;
         hub->curSceneID = scene;
-        engine::SceneManager::LoadScene(static_cast<int>(scene));
+        engine::SceneLoader::LoadScene(static_cast<int>(scene));
         Frames(1);
         gameplay = engine::FindObjectOfType<Gameplay>();
         ASSERT_NE(gameplay, nullptr);

@@ -36,7 +36,7 @@ protected:
 TEST_F(BattleLoadingTest, AWholeMissionRunsFromTheMapToTheWinWithZombiesThatDieWhenTold) {
     EnterBattle(kThreeWaveBattle);
     TapToPlay();
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(SceneID::Hospital));
+    EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), static_cast<int>(SceneID::Hospital));
     ASSERT_NE(gameplay->currBattle, nullptr) << "the loader prepared the battle";
     EXPECT_EQ(gameplay->totalZombie(), 12) << "and filled its slots";
     EXPECT_EQ(gameplay->currWaveBattle, 0) << "and set off the first wave";
@@ -83,7 +83,7 @@ TEST_F(BattleLoadingTest, AMissionThatCannotBePlayedIsLoggedAndTheMapComesBack) 
         ASSERT_TRUE(RunUntil([] { return !TransitionManager::Instance()->isBusy(); }, 3000));
         EXPECT_TRUE(log.Contains(c.reason));
         EXPECT_EQ(hub->notifyText, "This mission cannot be played.");
-        EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(SceneID::Map));
+        EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), static_cast<int>(SceneID::Map));
         EXPECT_EQ(hub->curSceneID, SceneID::Map);
         Frames(120);
         EXPECT_EQ(hub->gameCurState, GameState::GAME_STATE_MAP) << "nothing waits for the battle";
@@ -113,7 +113,7 @@ TEST_F(BattleLoadingTest, AMissionNeedingAStandInKindIsRefusedBeforeAnythingLoad
         EXPECT_EQ(hub->WhyMissionCannotBePlayed(hub->GetCurMissionSelect()), c.kinds);
         Frames(60);
         EXPECT_EQ(hub->gameCurState, GameState::GAME_STATE_MAP);
-        EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(SceneID::Map));
+        EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), static_cast<int>(SceneID::Map));
         EXPECT_EQ(hub->notifyText, "This mission cannot be played.");
         EXPECT_TRUE(log.Contains(c.kinds));
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a known limit, not a fault of the data";
@@ -130,7 +130,7 @@ TEST_F(BattleLoadingTest, AFastLoginToPrisonPlaysTheFirstMissionInHospital) {
     EXPECT_EQ(hub->curSceneID, SceneID::Hospital);
     ASSERT_TRUE(ReachState(GameState::GAME_STATE_ACTION_PHRASE));
     ASSERT_TRUE(RunUntil([&] { return hub->isGameStarted; }, 600)) << "without the tap";
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(SceneID::Hospital));
+    EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), static_cast<int>(SceneID::Hospital));
     gameplay = engine::FindObjectOfType<Gameplay>();
     ASSERT_NE(gameplay, nullptr);
     EXPECT_EQ(gameplay->currMission.battleInfoID, 1);

@@ -174,7 +174,7 @@ TEST_F(EffectBattleStartTest, ABattleStartedThroughTheLoadingScreenFindsEveryEff
     LoadingManager::instance()->touchToPlay->SendMessage("OnClick");
     ASSERT_TRUE(RunUntil([&] { return hub->isGameStarted; }, 600));
     Frames(120);
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(SceneID::Hospital));
+    EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), static_cast<int>(SceneID::Hospital));
     EXPECT_EQ(SoundManager::instance(), sounds) << "kept through the loads";
     EXPECT_EQ(EffectPoolManager::instance(), effects);
     ASSERT_TRUE(sounds->bgAuSourceSound);

@@ -11,7 +11,7 @@
 
 #include "../engine/EngineFixture.h"
 #include "engine/core/Clock.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/content/Scenes.h"
@@ -51,7 +51,7 @@ protected:
         ProvideTables();
         content::RegisterUiTemplates();
         content::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
+        engine::SceneLoader::LoadScene(0);
         Frames(1);
         hub = KvSystem::instance();
     }

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "../engine/EngineFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/config/framework/ConfigManager.h"
@@ -30,7 +30,7 @@ protected:
         // A returning player: no title card.
         PlayerPrefs::SetInt("SessionId", 3);
         content::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
+        engine::SceneLoader::LoadScene(0);
         Frames(1);
         hub = KvSystem::instance();
     }
@@ -109,7 +109,7 @@ TEST_F(HubTest, LoadingTheMapGoesThroughTheLoadingScreenAndTheTransitionAndEndsO
     EXPECT_NE(dynamic_cast<const FirstLoading*>(LoadingManager::instance()->loading()), nullptr)
         << "the first map load comes from the first scene";
     ASSERT_TRUE(ReachState(GameState::GAME_STATE_MAP));
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 1);
+    EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), 1);
     EXPECT_TRUE(RunUntil([] { return !TransitionManager::Instance()->isBusy(); }));
     EXPECT_EQ(ends, 1);
     EXPECT_FLOAT_EQ(TransitionManager::Instance()->coverAlpha(), 0.0f);
@@ -122,7 +122,7 @@ TEST_F(HubTest, ABattleEnteredFromItsLoadingStopsTimeUntilTheBattleBegins) {
     hub->curMissionSelect = 1;
     hub->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
     ASSERT_TRUE(ReachState(GameState::GAME_STATE_ACTION_PHRASE));
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 2) << "the first mission plays in Hospital";
+    EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), 2) << "the first mission plays in Hospital";
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
     EXPECT_FALSE(hub->isGameStarted);
     Frames(30);
@@ -171,7 +171,7 @@ TEST_F(HubTest, RestartDestroysEverythingAtTheFrameEndAndLoadsTheFirstSceneAnew)
     EXPECT_EQ(oldRoutineSteps, stepsAtRestart) << "the old hub's routines end with it";
     ASSERT_TRUE(KvSystem::IsInstanceValid());
     EXPECT_NE(KvSystem::instance(), oldHub.Get());
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 0);
+    EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), 0);
     EXPECT_TRUE(ReachState(GameState::GAME_STATE_CHECK_SAVEGAME));
     EXPECT_FALSE(log.Contains("exists. Destroy new one")) << "the registry was emptied by the restart";
 

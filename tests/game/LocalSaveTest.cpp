@@ -269,7 +269,7 @@ protected:
         }
         ProvideTables();
         content::RegisterScenes();
-        engine::SceneManager::LoadScene(0);
+        engine::SceneLoader::LoadScene(0);
         Frames(1);
         hub = KvSystem::instance();
     }

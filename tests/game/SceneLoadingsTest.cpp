@@ -84,7 +84,7 @@ protected:
                     const int step = current->currentStep();
                     watch.caption[step] = loading->progressPanel->curLoadText;
                     watch.state[step] = hub->gameCurState;
-                    watch.scene[step] = engine::SceneManager::activeSceneIndex();
+                    watch.scene[step] = engine::SceneLoader::activeSceneIndex();
                     watch.seen.insert(loading->progressPanel->curLoadText);
                 }
                 return condition();
@@ -315,7 +315,7 @@ TEST_F(SceneLoadingsTest, EachBattleLoadsTheModelsOfTheKindsItSpawnsAndNoOthers)
 TEST_F(SceneLoadingsTest, ThePrisonSetsUpItsTrollRoutesInABattleWithoutTheTroll) {
     Watch watch;
     LoadBattle(watch, kPrisonCrowdBattle);
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(SceneID::Prison));
+    EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), static_cast<int>(SceneID::Prison));
     EXPECT_EQ(watch.caption[50], "Load Prison");
     EXPECT_EQ(watch.caption[94], "TrollRoute Init");
     EXPECT_EQ(watch.seen.count("Init Zombie Troll"), 0u);
@@ -343,7 +343,7 @@ TEST_F(SceneLoadingsTest, AWeakDeviceSwitchesOffThePlacesHeavyEffectsAndAMediumO
         DeviceInfo::instance().SetPerformanceLevel(c.device);
         Watch watch;
         LoadBattle(watch, c.battle);
-        EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(c.place));
+        EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), static_cast<int>(c.place));
         EXPECT_EQ(watch.caption[50], c.loadCaption);
         const engine::GameObject* effect = nullptr;
         for (engine::ParticleSystem* emitter : engine::FindObjectsOfType<engine::ParticleSystem>(true)) {
@@ -410,7 +410,7 @@ TEST_F(SceneLoadingsTest, TheWayBackToTheMapClearsTheBattlesPoolsSavesAndRelease
     if (hub->explorerPool) {
         EXPECT_EQ(hub->explorerPool->SpawnedCount(), 0u);
     }
-    EXPECT_EQ(engine::SceneManager::activeSceneIndex(), static_cast<int>(SceneID::Map));
+    EXPECT_EQ(engine::SceneLoader::activeSceneIndex(), static_cast<int>(SceneID::Map));
     EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0u);
 }
 

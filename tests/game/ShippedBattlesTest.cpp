@@ -15,7 +15,7 @@ namespace {
 using ShippedBattlesTest = HubStartTest;
 
 TEST_F(ShippedBattlesTest, EveryMapBattleDailyBattleAndAnEndlessOnePreparesWithoutAFault) {
-    engine::SceneManager::LoadScene(static_cast<int>(SceneID::Hospital));
+    engine::SceneLoader::LoadScene(static_cast<int>(SceneID::Hospital));
     Frames(1);
     Gameplay* gameplay = engine::FindObjectOfType<Gameplay>();
     ASSERT_NE(gameplay, nullptr);

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "../engine/EngineFixture.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/input/Input.h"
 #include "game/ui/transition/TransitionManager.h"
 
@@ -19,9 +19,9 @@ class TransitionManagerTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SceneManager::Register(0, "Start", [] {});
-        SceneManager::Register(1, "AfterStory", [] {});
-        SceneManager::LoadScene(0);
+        SceneLoader::Register(0, "Start", [] {});
+        SceneLoader::Register(1, "AfterStory", [] {});
+        SceneLoader::LoadScene(0);
         Frames(1);
         transition = GameObject::Create("TransitionManager")->AddComponent<TransitionManager>();
         transition->SplashScreenFadingTime = 0.5f;
@@ -82,12 +82,12 @@ TEST_F(TransitionManagerTest, AnUntimedStoryPageWaitsForATapAndThenTheNextSceneL
     transition->ShowStory("AfterStory");
     Frames(600);
     ASSERT_EQ(transition->currentPicture(), "page1") << "an untimed page does not end by itself";
-    ASSERT_EQ(SceneManager::activeSceneName(), "Start");
+    ASSERT_EQ(SceneLoader::activeSceneName(), "Start");
     Tap();
     FramesUntil([&] { return !transition->isPresenting(); }, 120);
     Frames(1);
     EXPECT_FALSE(transition->isPresenting());
-    EXPECT_EQ(SceneManager::activeSceneName(), "AfterStory");
+    EXPECT_EQ(SceneLoader::activeSceneName(), "AfterStory");
 }
 
 TEST_F(TransitionManagerTest, ATapLeavesThePauseLayerAndStartsTimeAgain) {

@@ -7,7 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -454,7 +454,7 @@ engine::Routine KvSystem::DestroyedGame(float waitingTime) {
         }
     }
     GlobalData::Clear();
-    engine::SceneManager::LoadScene(static_cast<int>(SceneID::Splash));
+    engine::SceneLoader::LoadScene(static_cast<int>(SceneID::Splash));
 }
 
 void KvSystem::EndSceneLoading() {

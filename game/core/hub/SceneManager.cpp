@@ -1,6 +1,6 @@
 #include "game/core/hub/SceneManager.h"
 
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "game/ui/loading/LoadingManager.h"
 
 namespace holdout {
@@ -11,9 +11,9 @@ void SceneManager::Start() {
     }
 }
 
-SceneID SceneManager::GetCurrentScene() const { return static_cast<SceneID>(engine::SceneManager::activeSceneIndex()); }
+SceneID SceneManager::GetCurrentScene() const { return static_cast<SceneID>(engine::SceneLoader::activeSceneIndex()); }
 
-void SceneManager::LoadScene(SceneID scene) { engine::SceneManager::LoadScene(static_cast<int>(scene)); }
+void SceneManager::LoadScene(SceneID scene) { engine::SceneLoader::LoadScene(static_cast<int>(scene)); }
 
 void SceneManager::LoadSceneWithLoading(SceneID scene) { LoadingManager::instance()->LoadToScene(scene); }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Errors.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "game/services/GameSettings.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/loading/LoadingManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/ui/UILabel.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigLoadingTip.h"
@@ -82,7 +82,7 @@ void LoadingManager::Begin() {
 void LoadingManager::SelectLoading() {
     currentLoading.reset();
     if (loadScene == SceneID::Map) {
-        if (engine::SceneManager::activeSceneIndex() == static_cast<int>(SceneID::Splash)) {
+        if (engine::SceneLoader::activeSceneIndex() == static_cast<int>(SceneID::Splash)) {
             currentLoading = std::make_unique<FirstLoading>(this);
         } else {
             currentLoading = std::make_unique<MapLoading>(this);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/pool/Pool.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
@@ -84,7 +84,7 @@ ZombiePoolManager* HubZombiePool() {
 // The battle of the loaded scene; none in a place built without one.
 Gameplay* SceneGameplay() { return engine::FindObjectOfType<Gameplay>(); }
 
-void LoadSceneByIndex(SceneID scene) { engine::SceneManager::LoadScene(static_cast<int>(scene)); }
+void LoadSceneByIndex(SceneID scene) { engine::SceneLoader::LoadScene(static_cast<int>(scene)); }
 
 // The battle flow's own steps, shared by the battle loads and the fast login; the captions go
 // to `captions` when given.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIPanel.h"
@@ -61,7 +61,7 @@ void TransitionManager::LoadScene(const std::string& sceneName, bool fadeOutFirs
         return;
     }
     if (!sceneName.empty()) {
-        engine::SceneManager::LoadScene(sceneName);
+        engine::SceneLoader::LoadScene(sceneName);
     }
     fadeInScene = true;
     if (TransitionActionDelegate* action = Action()) {

@@ -1,4 +1,4 @@
-#include "engine/core/SceneManager.h"
+#include "engine/core/SceneLoader.h"
 
 #include <map>
 
@@ -51,13 +51,13 @@ void Build(int index) {
 }
 }  // namespace
 
-void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
+void SceneLoader::Register(int buildIndex, std::string name, SceneBuilder builder) {
     State().registry[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(State().registry.size()); }
+int SceneLoader::sceneCountInBuildSettings() { return static_cast<int>(State().registry.size()); }
 
-int SceneManager::BuildIndexOf(std::string_view name) {
+int SceneLoader::BuildIndexOf(std::string_view name) {
     for (const auto& [index, entry] : State().registry) {
         if (entry.name == name) {
             return index;
@@ -66,14 +66,14 @@ int SceneManager::BuildIndexOf(std::string_view name) {
     return -1;
 }
 
-std::string SceneManager::NameOf(int buildIndex) {
+std::string SceneLoader::NameOf(int buildIndex) {
     auto it = State().registry.find(buildIndex);
     return it == State().registry.end() ? std::string{} : it->second.name;
 }
 
-int SceneManager::activeSceneIndex() { return State().active; }
+int SceneLoader::activeSceneIndex() { return State().active; }
 
-void SceneManager::LoadScene(int buildIndex) {
+void SceneLoader::LoadScene(int buildIndex) {
     SceneState& state = State();
     if (!state.registry.contains(buildIndex)) {
         Log::Error("Scene with build index " + std::to_string(buildIndex) +
@@ -84,7 +84,7 @@ void SceneManager::LoadScene(int buildIndex) {
     state.pendingAsync.reset();
 }
 
-void SceneManager::LoadScene(std::string_view name) {
+void SceneLoader::LoadScene(std::string_view name) {
     const int index = BuildIndexOf(name);
     if (index < 0) {
         Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
@@ -93,7 +93,7 @@ void SceneManager::LoadScene(std::string_view name) {
     LoadScene(index);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(int buildIndex) {
     auto operation = std::make_shared<AsyncOperation>();
     SceneState& state = State();
     if (!state.registry.contains(buildIndex)) {
@@ -108,13 +108,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return operation;
 }
 
-bool SceneManager::isLoading() { return State().pending >= 0; }
+bool SceneLoader::isLoading() { return State().pending >= 0; }
 
-Event<int>& SceneManager::sceneLoaded() { return State().loaded; }
+Event<int>& SceneLoader::sceneLoaded() { return State().loaded; }
 
-Event<int>& SceneManager::sceneBuilding() { return State().building; }
+Event<int>& SceneLoader::sceneBuilding() { return State().building; }
 
-void SceneManager::ApplyPendingLoad() {
+void SceneLoader::ApplyPendingLoad() {
     SceneState& state = State();
     if (state.pending < 0) {
         return;
@@ -135,7 +135,7 @@ void SceneManager::ApplyPendingLoad() {
     }
 }
 
-void SceneManager::Reset() {
+void SceneLoader::Reset() {
     SceneState& state = State();
     state.active = -1;
     state.pending = -1;

@@ -21,13 +21,13 @@ public:
     Event<> completed;
 
 private:
-    friend class SceneManager;
+    friend class SceneLoader;
     float progressValue = 0.0f;
     bool done = false;
     int framesLeft = 0;
 };
 
-class SceneManager {
+class SceneLoader {
 public:
     static void Register(int buildIndex, std::string name, SceneBuilder builder);
     static int sceneCountInBuildSettings();
