@@ -220,6 +220,8 @@ public:
     static constexpr float kStandInDeathSeconds = 1.5f;
     // From a ragdoll to the removal.
     static constexpr float kRagdollSeconds = 4.0f;
+    // A limb with fewer hit points is gone.
+    static constexpr int kLimbAlive = 1;
 
     // The kind, from the zombie's table row; None before set-up.
     ZombieModel zombieModel() const;
