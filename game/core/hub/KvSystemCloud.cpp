@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UIRefs.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
@@ -15,6 +16,7 @@
 
 namespace holdout {
 
+using engine::SetActive;
 using engine::Log;
 using engine::PlayerPrefs;
 using State = SubCheckLoadDataState;
@@ -26,12 +28,6 @@ void ShowBox(KvMessageType type, const std::string& text, std::function<void()> 
     NoticeLog::Add(text);
     KvMessageBox::instance()->Show(type, KvUtil::GetString("Notice"), KvUtil::GetString(text), std::move(yes),
                                    std::move(no));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRefs.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -42,18 +43,13 @@
 
 namespace holdout {
 
+using engine::SetActive;
 using engine::Vector3;
 
 namespace {
 
 const Vector3 kHidden(MainUIEvent::kHiddenScale, MainUIEvent::kHiddenScale, MainUIEvent::kHiddenScale);
 const Vector3 kAlertPeak(2.0f, 2.0f, 0.0f);
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 // A bar's foreground shows only while the value is not 0.
 void ShowValue(const engine::Ref<engine::UISlider>& slider, float value) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRefs.h"
 #include "engine/ui/UISprite.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigWeapon.h"
@@ -10,19 +11,10 @@
 
 namespace holdout {
 
+using engine::SetActive;
+using engine::SetText;
+
 namespace {
-
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 // The weapon's name in the player's language; empty without its record.
 std::string WeaponName(int idGun) {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRefs.h"
 #include "engine/ui/UISprite.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigBattle.h"
@@ -30,6 +31,9 @@
 
 namespace holdout {
 
+using engine::SetActive;
+using engine::SetText;
+
 namespace {
 
 constexpr float kMainPanelDelay = 5.0f;
@@ -43,18 +47,6 @@ constexpr int kDoubleGoldBoost = 4;
 constexpr const char* kMissionLeaderboard = "CgkIxuP0v6IYEAIQAQ";
 
 Gameplay* Battle() { return Gameplay::IsInstanceValid() ? Gameplay::instance() : nullptr; }
-
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
 
 void SetScale(const engine::Ref<engine::GameObject>& object, float scale) {
     if (object) {
