@@ -1,11 +1,14 @@
 #include "game/content/Game.h"
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
@@ -42,6 +45,20 @@ void InitGame() {
 }
 
 namespace {
+// The start menu's Play button, as its template names it.
+constexpr std::string_view kPlayButton = "BtnPlay";
+
+// The start menu takes taps while a touch at its Play button reaches that button: not before
+// the logos hide it, nor under the title card, a box or an input lock.
+bool StartMenuTakesTaps(const KvSystem* hub) {
+    if (!hub || !hub->goSuperMenu || !hub->goSuperMenu->activeInHierarchy() || engine::UICamera::inputLocked()) {
+        return false;
+    }
+    const std::optional<engine::Vector2> play = engine::UICamera::ScreenPointOf(kPlayButton);
+    engine::UIRaycastHit hit;
+    return play && engine::UICamera::Raycast(*play, hit) && hit.object && hit.object->name() == kPlayButton;
+}
+
 // What each heat display shows: the weapon, the bar's fill in whole percent, the damage lost;
 // the list looks also the time left, the price of cooling now and whether its button shows.
 nlohmann::ordered_json HeatShown() {
@@ -77,8 +94,7 @@ void FillReport(nlohmann::ordered_json& report) {
     // The title card or story pictures cover the start menu while they show.
     const TransitionManager* transition = TransitionManager::Instance();
     report["titleCard"] = transition != nullptr && transition->isPresenting();
-    // The logo screen keeps the start menu hidden until the logos have shown.
-    report["startMenu"] = hub != nullptr && hub->goSuperMenu && hub->goSuperMenu->activeInHierarchy();
+    report["startMenu"] = StartMenuTakesTaps(hub);
     report["notices"] = NoticeLog::All();
     // The player in battle: its body's yaw in whole degrees and its standing point.
     if (const PlayerController* player = hub ? hub->player.Get() : nullptr) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A returning player's start shows the two logos over the start menu for three seconds, then
 # the menu; a first launch shows its title card first and the logos after it, as long.
-# Nothing is warned on the way.
+# Nothing is warned on the way. The run report's start menu is shown only while it takes taps.
 set -euo pipefail
 holdout="$1"
 assets="$2/assets"
@@ -40,3 +40,15 @@ first_menu_after() {
 
 [ "$(first_menu_after 170)" = "false" ] || { echo "expected the logos after the title card to hide the start menu"; exit 1; }
 [ "$(first_menu_after 190)" = "true" ] || { echo "expected the start menu 3 s after the title card"; exit 1; }
+
+# A first launch: the start menu reads as shown in none of the first frames, before the title
+# card and the logos; a script that taps Play as soon as it reads as shown reaches the map.
+for frames in 1 2 3; do
+    report=$("$holdout" --headless --frames "$frames" --report --data-dir "$work/early$frames" | tail -n 1)
+    echo "first launch, frame $frames: $report" >&2
+    echo "$report" | grep -q '"startMenu":false' || { echo "expected no start menu in frame $frames of a first launch"; exit 1; }
+done
+printf 'until startMenu true 3000\ntap BtnPlay\nuntil gameState GAME_STATE_MAP 3000\n' > "$work/play.txt"
+report=$("$holdout" --headless --script "$work/play.txt" --report --data-dir "$work/play" | tail -n 1)
+echo "first launch, Play tapped once the start menu shows: $report" >&2
+echo "$report" | grep -q '"gameState":"GAME_STATE_MAP"' || { echo "expected Play, tapped once the menu shows, to reach the map"; exit 1; }

@@ -7,10 +7,13 @@
 
 namespace holdout {
 
-void LogoController::Start() {
+void LogoController::Awake() {
     if (KvSystem* hub = KvSystem::FindInstance(); hub && hub->goSuperMenu) {
         hub->goSuperMenu->SetActive(false);
     }
+}
+
+void LogoController::Start() {
     currentTime = 0.0f;
     if (publisher) {
         currentStep = MyStep::ShowPublisher;

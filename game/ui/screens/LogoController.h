@@ -26,6 +26,9 @@ public:
     MyStep currentStep = MyStep::ShowPublisher;
     float currentTime = 0.0f;
 
+    // The start menu is hidden from the frame the logo screen is made, so that it never shows
+    // before the logos.
+    void Awake() override;
     void Start() override;
     void Update() override;
 
