@@ -102,7 +102,7 @@ const Row kButtons[] = {
     {"options", "BackGreen", true, "switches a setting off, or shows critical hits' numbers"},
     {"options", "BackGreen2", true, "switches a setting on, or shows every hit's number"},
     {"options", "BackGreen3", true, "shows no damage numbers"},
-    {"options", "btnSyncSave", true, "saves the cloud copy"},
+    {"options", "btnSyncSave", false, "the cloud sync screens are stand-ins: it saves nothing from the map"},
     {"options", "btnSyncLoad", false, "hidden until the record is synchronised"},
     {"options", "BtnGiftCode", false, "the gift-code screen is a stand-in"},
     {"revive", "BtnRevive", true, "revives for gold"},

@@ -15,5 +15,8 @@ inline constexpr bool shop = false;
 inline constexpr bool giftCode = false;
 // Power mode: its button would only play the meter's effects.
 inline constexpr bool powerMode = false;
+// The cloud copy's sync screens: saving to the cloud from the options does nothing but from
+// the start menu.
+inline constexpr bool cloudSync = false;
 
 }  // namespace holdout::BuiltActions

@@ -26,6 +26,12 @@ engine::UISprite* SpriteOf(engine::GameObject* button) {
     return button ? button->GetComponent<engine::UISprite>() : nullptr;
 }
 
+void ShowChild(engine::GameObject& parent, const char* name, bool shown) {
+    if (engine::Transform* child = parent.transform().Find(name)) {
+        child->gameObject().SetActive(shown);
+    }
+}
+
 }  // namespace
 
 void OptionController::SetOnColor(engine::UISprite* sprite) {
@@ -77,8 +83,9 @@ void OptionController::ShowMe() {
     if (syncBtns) {
         if (settings.isSynchonized) {
             syncBtns->SetActiveRecursively(false);
-        } else if (engine::Transform* load = syncBtns->transform().Find("btnSyncLoad")) {
-            load->gameObject().SetActive(false);
+        } else {
+            ShowChild(*syncBtns, kSyncLoadButton, false);
+            ShowChild(*syncBtns, kSyncSaveButton, BuiltActions::cloudSync);
         }
     }
     if (btnGiftCode) {

@@ -22,6 +22,9 @@ class OptionController : public engine::Behaviour {
 public:
     static constexpr const char* kOffButton = "BackGreen";
     static constexpr const char* kOnButton = "BackGreen2";
+    // The cloud buttons, as the template names them.
+    static constexpr const char* kSyncSaveButton = "btnSyncSave";
+    static constexpr const char* kSyncLoadButton = "btnSyncLoad";
     static constexpr const char* kThirdButton = "BackGreen3";
     static constexpr const char* kSelectedSprite = "3_btn_6";
     static constexpr const char* kUnselectedSprite = "3_btn_5";

@@ -97,9 +97,9 @@ void AddDamageChoice(OptionController* options, GameObject* root, float y) {
 void AddServiceButtons(OptionController* options, GameObject* root, float y) {
     GameObject* sync = UiObject(root, "SyncBtns", {0, y, 0});
     options->syncBtns = sync;
-    AddLocalizedButton(sync, "btnSyncSave", "Save to cloud", 250, 52, {-300, 0, 0},
+    AddLocalizedButton(sync, OptionController::kSyncSaveButton, "Save to cloud", 250, 52, {-300, 0, 0},
                        [options](GameObject*) { options->OnSyncSaveClick(); }, 3);
-    AddLocalizedButton(sync, "btnSyncLoad", "Load from cloud", 250, 52, {-30, 0, 0},
+    AddLocalizedButton(sync, OptionController::kSyncLoadButton, "Load from cloud", 250, 52, {-30, 0, 0},
                        [options](GameObject*) { options->OnSyncLoadClick(); }, 3);
     options->btnGiftCode = AddLocalizedButton(root, "BtnGiftCode", "Gift code", 220, 52, {260, y, 0},
                                               [options](GameObject*) { options->OnOpenGiftCodeClick(); }, 3);
