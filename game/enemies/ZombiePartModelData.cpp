@@ -78,6 +78,7 @@ void ZombiePartModelData::LoadModel(ZombieModel zombieModel, Zombie5Part modelSt
     limb->transform().SetPosition(zombie->transform().position());
     if (auto* drop = limb->GetComponent<DropPart>()) {
         drop->MapToParentBones(&zombie->gameObject());
+        drop->Drop();
     }
     partObj = limb;
 }

@@ -21,8 +21,8 @@ public:
     void Init() {}
     // The limb's template; none when the model has no limbs or the template is missing.
     engine::GameObject* GetMesh(ZombieModel model, Zombie5Part part) const;
-    // A copy of the limb at the zombie, posed like its skeleton; none (and "Mesh null" in the
-    // log) without a template.
+    // A copy of the limb at the zombie, posed like its skeleton and dropped (it leaves the
+    // scene on its own); none (and "Mesh null" in the log) without a template.
     void LoadModel(ZombieModel zombieModel, Zombie5Part modelStatus, ZombieBase* zombie, engine::GameObject*& partObj);
 
     static std::string_view PartName(Zombie5Part part);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "engine/pool/Pool.h"
@@ -24,6 +25,7 @@
 #include "game/enemies/ZombiePartDetectOnHit.h"
 #include "game/enemies/ZombiePartModelData.h"
 #include "game/player/weapons/GunController.h"
+#include "game/progression/cloud/DeviceInfo.h"
 #include "game/ui/battle/MainUIEvent.h"
 #include "game/ui/battle/ShotPopup.h"
 #include "game/ui/battle/ShotPopupController.h"
@@ -297,6 +299,87 @@ TEST_F(ZombiePartsTest, ABurstingWeaponSpawnsThePartBurstWhereThePartWas) {
         found = found || effect->transform().position() == Detector(BonePartName::ThighRight)->transform().position();
     }
     EXPECT_TRUE(found) << burst;
+}
+
+// Limbs dropped at the zombie as a weapon's push drops them, with no push: they fall under gravity.
+std::vector<engine::Ref<DropPart>> DropLimbs(ZombieBase& zombie, int count) {
+    ZombiePartModelData::instance().InitHomeless();
+    std::vector<engine::Ref<DropPart>> limbs;
+    for (int i = 0; i < count; ++i) {
+        GameObject* limb = nullptr;
+        ZombiePartModelData::instance().LoadModel(ZombieModel::Homeless, Zombie5Part::HandL, &zombie, limb);
+        if (limb) {
+            limb->FindOrAddComponent<engine::Rigidbody>();
+            limbs.emplace_back(limb->GetComponent<DropPart>());
+        }
+    }
+    return limbs;
+}
+
+int FramesOf(float seconds) { return static_cast<int>(seconds * 60.0f) + 1; }
+
+TEST_F(ZombiePartsTest, ADroppedLimbLiesAtRestThenSinksOutOfSightAndIsGone) {
+    const std::vector<engine::Ref<DropPart>> limbs = DropLimbs(*zombie, 1);
+    ASSERT_EQ(limbs.size(), 1u);
+    const engine::Ref<DropPart> limb = limbs[0];
+    ASSERT_TRUE(RunUntil([&] { return limb->stage() == DropPart::Stage::Lying; }, FramesOf(DropPart::kMostFallSeconds)));
+    const float restY = limb->transform().position().y;
+    Frames(FramesOf(DropPart::kLieSeconds) - 10);
+    ASSERT_TRUE(limb);
+    EXPECT_EQ(limb->stage(), DropPart::Stage::Lying);
+    EXPECT_NEAR(limb->transform().position().y, restY, 0.01f) << "it lies where it came to rest";
+    float lowestY = restY;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (limb) {
+                lowestY = limb->transform().position().y;
+            }
+            return !limb;
+        },
+        FramesOf(DropPart::kSinkSeconds) + 20));
+    EXPECT_LT(lowestY, restY - DropPart::kSinkMetres * 0.95f) << "it sinks through the floor before it goes";
+    EXPECT_EQ(DropPart::InSceneCount(), 0);
+}
+
+TEST_F(ZombiePartsTest, LimbsBeyondTheDevicesCapSendTheOldestSinkingAndLeaveTheCap) {
+    const PerformanceLevel before = DeviceInfo::instance().performanceLevel();
+    for (PerformanceLevel level : {PerformanceLevel::Low, PerformanceLevel::Medium, PerformanceLevel::High}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        DeviceInfo::instance().SetPerformanceLevel(level);
+        const int cap = DropPart::LimbCap();
+        constexpr int kBeyond = 3;
+        const std::vector<engine::Ref<DropPart>> limbs = DropLimbs(*zombie, cap + kBeyond);
+        ASSERT_EQ(static_cast<int>(limbs.size()), cap + kBeyond);
+        EXPECT_EQ(DropPart::LyingCount(), cap);
+        for (int i = 0; i < cap + kBeyond; ++i) {
+            EXPECT_EQ(limbs[static_cast<size_t>(i)]->stage() == DropPart::Stage::Sinking, i < kBeyond) << "limb " << i;
+        }
+        Frames(FramesOf(DropPart::kSinkSeconds) + 2);
+        EXPECT_EQ(DropPart::InSceneCount(), cap);
+        for (const engine::Ref<DropPart>& limb : limbs) {
+            if (limb) {
+                engine::Object::DestroyImmediate(&limb->gameObject());
+            }
+        }
+        ASSERT_EQ(DropPart::InSceneCount(), 0);
+    }
+    DeviceInfo::instance().SetPerformanceLevel(before);
+}
+
+TEST_F(ZombiePartsTest, APausedBattleKeepsItsLimbs) {
+    const std::vector<engine::Ref<DropPart>> limbs = DropLimbs(*zombie, 2);
+    ASSERT_EQ(limbs.size(), 2u);
+    Frames(FramesOf(DropPart::kMostFallSeconds));
+    hub->PauseGame();
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    Frames(FramesOf(DropPart::kLieSeconds + DropPart::kSinkSeconds) * 2);
+    for (const engine::Ref<DropPart>& limb : limbs) {
+        ASSERT_TRUE(limb);
+        EXPECT_EQ(limb->stage(), DropPart::Stage::Lying);
+    }
+    hub->ResumeGame();
+    Frames(FramesOf(DropPart::kLieSeconds + DropPart::kSinkSeconds));
+    EXPECT_EQ(DropPart::InSceneCount(), 0) << "resumed, they leave in their time";
 }
 
 TEST_F(ZombiePartsTest, TheStandInsStartEmpty) {
