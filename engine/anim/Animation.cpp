@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kQueuedSuffix = " - Queued Clone";
 // A step that spans more loops than this (a tiny clip in a long frame) fires the last ones only.
 constexpr int kMaxLoopsPerStep = 64;
+constexpr double kLargestExactPass = 9007199254740992.0;  // 2^53
 // Handlers of destroyed behaviours are swept every this many animation steps.
 constexpr int kPruneEverySteps = 600;
 // Summed weights this close to 1 leave nothing of the transform's own value.
@@ -72,8 +73,12 @@ void Register(Animation* player) {
 void Unregister(Animation* player) { std::erase(Players().players, player); }
 
 double WrapClipTime(double time, WrapMode wrap, double length) {
-    if (length <= 0.0) {
+    if (!(length > 0.0)) {
         return 0.0;
+    }
+    // An endless clip never wraps (the wrap would make every time NaN).
+    if (!std::isfinite(length)) {
+        return std::max(time, 0.0);
     }
     if (wrap == WrapMode::Loop) {
         return time - std::floor(time / length) * length;
@@ -85,7 +90,7 @@ double WrapClipTime(double time, WrapMode wrap, double length) {
     return std::clamp(time, 0.0, length);
 }
 
-bool IsEven(int64_t n) { return n % 2 == 0; }
+bool IsEven(double pass) { return std::fmod(pass, 2.0) == 0.0; }
 }  // namespace
 
 // The transforms a clip's curves drive, as slots of the player's target table.
@@ -404,10 +409,21 @@ void Animation::CollectEvents(const AnimationState& state, double from, double t
     } else {
         const double low = std::min(from, to);
         const double high = std::max(from, to);
-        int64_t lastPass = static_cast<int64_t>(std::floor(high / length));
-        int64_t firstPass = std::max(static_cast<int64_t>(std::floor(low / length)), lastPass - kMaxLoopsPerStep);
-        for (int64_t pass = firstPass; pass <= lastPass; ++pass) {
-            const double passStart = static_cast<double>(pass) * length;
+        // Counted in double: a tiny length makes pass numbers beyond any integer type.
+        const double lastPass = std::floor(high / length);
+        const double firstPass = std::max(std::floor(low / length), lastPass - kMaxLoopsPerStep);
+        if (!(std::fabs(lastPass) < kLargestExactPass)) {
+            // Neighbouring passes are one double here: each event fires once, at the step's end.
+            for (const AnimationEvent& event : events) {
+                if (event.time >= 0.0f && event.time <= length) {
+                    push(event, to);
+                }
+            }
+        }
+        const int passes = std::fabs(lastPass) < kLargestExactPass ? static_cast<int>(lastPass - firstPass) + 1 : 0;
+        for (int counted = 0; counted < passes; ++counted) {
+            const double pass = firstPass + counted;
+            const double passStart = pass * length;
             const bool ahead = wrap == WrapMode::Loop || IsEven(pass);
             if (ahead) {
                 for (const AnimationEvent& event : events) {

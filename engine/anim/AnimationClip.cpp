@@ -51,11 +51,25 @@ constexpr std::array<WrapName, 6> kWrapNames = {{
     {WrapMode::Clamp, "Clamp"},
 }};
 
+// Every number of a clip is a finite float: one beyond the float range reads as infinity,
+// which would make every sample time of a looping clip NaN.
 float NumberAt(const Json& value, const char* what) {
     if (!value.is_number()) {
         throw FormatError(std::string("clip ") + what + " is not a number");
     }
-    return value.get<float>();
+    const auto number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        throw FormatError(std::string("clip ") + what + " " + value.dump() + " is not a finite float");
+    }
+    return static_cast<float>(number);
+}
+
+int IntegerAt(const Json& value, const char* what) {
+    if (!value.is_number_integer() || value.get<double>() < std::numeric_limits<int>::min() ||
+        value.get<double>() > std::numeric_limits<int>::max()) {
+        throw FormatError(std::string("clip ") + what + " " + value.dump() + " is not a whole number in range");
+    }
+    return value.get<int>();
 }
 
 Keyframe ReadKey(const Json& key) {
@@ -152,7 +166,7 @@ AnimationEvent ReadEvent(const Json& entry) {
         throw FormatError("clip event has no functionName");
     }
     event.time = entry.contains("time") ? NumberAt(entry["time"], "event time") : 0.0f;
-    event.intParameter = entry.value("intParameter", 0);
+    event.intParameter = entry.contains("intParameter") ? IntegerAt(entry["intParameter"], "event int") : 0;
     event.floatParameter = entry.contains("floatParameter") ? NumberAt(entry["floatParameter"], "event float") : 0.0f;
     event.stringParameter = entry.value("stringParameter", std::string());
     return event;
@@ -217,10 +231,18 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
     try {
         auto clip = std::make_shared<AnimationClip>(document.value("name", std::string(fallbackName)));
         if (document.contains("length")) {
-            clip->SetLength(NumberAt(document["length"], "length"));
+            const float length = NumberAt(document["length"], "length");
+            if (length <= 0.0f) {
+                throw FormatError("clip length " + document["length"].dump() + " is not above 0");
+            }
+            clip->SetLength(length);
         }
         if (document.contains("frameRate")) {
-            clip->SetFrameRate(NumberAt(document["frameRate"], "frameRate"));
+            const float frameRate = NumberAt(document["frameRate"], "frameRate");
+            if (frameRate <= 0.0f) {
+                throw FormatError("clip frameRate " + document["frameRate"].dump() + " is not above 0");
+            }
+            clip->SetFrameRate(frameRate);
         }
         if (document.contains("wrapMode")) {
             clip->SetWrapMode(ReadWrapMode(document["wrapMode"]));

@@ -51,7 +51,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keyframes.empty()) {
         return 0.0f;
     }
-    if (time <= keyframes.front().time) {
+    // NaN fails every comparison below and would run the search past the last key.
+    if (std::isnan(time) || time <= keyframes.front().time) {
         return keyframes.front().value;
     }
     if (time >= keyframes.back().time) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -33,7 +32,8 @@ struct RunnerState {
         Script::Command run;
     };
     std::map<std::string, Verb, std::less<>> verbs;
-    // The automatic taps: the widget, every how many frames, frames counted, a touch held.
+    // The automatic taps: the widget, every how many frames, frames counted, a touch held;
+    // the step's line, and whether the widget has shown since it started.
     struct AutoTap {
         bool on = false;
         std::string name;
@@ -41,6 +41,8 @@ struct RunnerState {
         int counted = 0;
         bool down = false;
         Vector2 point;
+        int line = 0;
+        bool matched = false;
     } autoTap;
     ScriptInputSink sink;
     bool installed = false;
@@ -54,6 +56,7 @@ RunnerState& State() {
 // ---- Parsing
 
 constexpr size_t kMaxLineBytes = 4096;
+constexpr std::streamsize kMaxScriptBytes = 16 * 1024 * 1024;
 constexpr size_t kMaxShownCharacters = 80;
 
 // The length of the UTF-8 sequence starting at `at`, or 0 when it is not one.
@@ -341,6 +344,8 @@ ScriptStep ParseStep(int line, std::string_view fullLine) {
             }
         } catch (const std::exception& error) {
             throw BadLine(line, std::string(name) + ": " + Shown(error.what()));
+        } catch (...) {
+            throw BadLine(line, std::string(name) + ": its words do not read");
         }
         return step;
     }
@@ -349,23 +354,43 @@ ScriptStep ParseStep(int line, std::string_view fullLine) {
 
 // ---- Running
 
-std::string StepText(const ScriptStep& step) { return "line " + std::to_string(step.line); }
+void StopAutoTap();
+
+void Fail(int line, const std::string& message) {
+    RunnerState& state = State();
+    state.error = "Script line " + std::to_string(line) + ": " + message;
+    state.running = false;
+    Log::Error(state.error);
+    Application::Quit();
+}
+
+void Fail(const ScriptStep& step, const std::string& message) { Fail(step.line, message); }
+
+// An automatic tap whose widget never showed is a mistyped name: it fails at its own line
+// when it ends. False when it failed.
+bool EndAutoTap() {
+    RunnerState::AutoTap& tap = State().autoTap;
+    if (tap.on && !tap.matched) {
+        const int line = tap.line;
+        const std::string name = tap.name;
+        StopAutoTap();
+        Fail(line, "autotap " + Shown(name) + ": no widget of that name was shown while it ran");
+        return false;
+    }
+    StopAutoTap();
+    return true;
+}
 
 void Finish() {
     RunnerState& state = State();
+    if (!EndAutoTap()) {
+        return;
+    }
     state.running = false;
     state.finished = true;
     if (state.quitWhenDone) {
         Application::Quit();
     }
-}
-
-void Fail(const ScriptStep& step, const std::string& message) {
-    RunnerState& state = State();
-    state.error = "Script " + StepText(step) + ": " + message;
-    state.running = false;
-    Log::Error(state.error);
-    Application::Quit();
 }
 
 void Advance() {
@@ -517,6 +542,7 @@ void TickAutoTap() {
     tap.counted = 0;
     tap.point = *point;
     tap.down = true;
+    tap.matched = true;
     SendTouch(Script::autoTapFinger, TouchPhase::Began, tap.point);
 }
 
@@ -599,16 +625,23 @@ bool RunOne(ScriptStep& step) {
         case Kind::Do: RunCommand(step); return true;
         case Kind::Press: RunPressWidget(step); return true;
         case Kind::AutoTap: {
-            StopAutoTap();
+            if (!EndAutoTap()) {
+                return true;
+            }
             RunnerState::AutoTap& tap = state.autoTap;
             tap.on = true;
             tap.name = step.text;
             tap.period = step.frames;
+            tap.line = step.line;
             // The first tap comes in this frame's tick of the next frame.
             tap.counted = step.frames - 1;
             break;
         }
-        case Kind::AutoTapOff: StopAutoTap(); break;
+        case Kind::AutoTapOff:
+            if (!EndAutoTap()) {
+                return true;
+            }
+            break;
         case Kind::Verb: RunVerb(step); return true;
     }
     Advance();
@@ -639,6 +672,19 @@ void Install() {
     Application::AddHook(FramePhase::Reset, "Script", [] { Script::Reset(); });
 }
 
+// Reading a line throws nothing but ScriptError.
+ScriptStep ParseLine(int line, std::string_view trimmed) {
+    try {
+        ScriptStep step = ParseStep(line, trimmed);
+        step.line = line;
+        return step;
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw BadLine(line, std::string("cannot be read: ") + Shown(error.what()));
+    }
+}
+
 }  // namespace
 
 std::vector<ScriptStep> Script::Parse(std::string_view text) {
@@ -657,9 +703,7 @@ std::vector<ScriptStep> Script::Parse(std::string_view text) {
         if (trimmed.empty() || trimmed.front() == '#') {
             continue;
         }
-        ScriptStep step = ParseStep(line, trimmed);
-        step.line = line;
-        steps.push_back(std::move(step));
+        steps.push_back(ParseLine(line, trimmed));
     }
     return steps;
 }
@@ -673,10 +717,18 @@ std::vector<ScriptStep> Script::Load(const std::filesystem::path& file) {
     if (!in) {
         throw ScriptError(0, "cannot read the script " + file.string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read up to a bound, so that an endless file (a device) cannot fill the memory.
+    std::string text;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (static_cast<std::streamsize>(text.size()) > kMaxScriptBytes) {
+            throw ScriptError(0, "the script " + file.string() + " is longer than " +
+                                     std::to_string(kMaxScriptBytes) + " bytes");
+        }
+    }
     try {
-        return Parse(text.str());
+        return Parse(text);
     } catch (const ScriptError& error) {
         throw ScriptError(error.line(), file.string() + ": " + error.what());
     }

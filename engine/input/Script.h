@@ -11,7 +11,9 @@
 //   hold NAME N           hold a named key down for N frames, then release it
 //   press NAME N          a touch down on the named widget, held N frames, then up
 //   autotap NAME K        from now on, tap the named widget every K frames while it shows,
-//                         while the later steps run; `autotap off` stops it
+//                         while the later steps run; `autotap off` stops it. A NAME that
+//                         never showed by its stop (off, the next autotap, the script's
+//                         end) fails the run at the autotap's line
 //   wait N                let N frames pass
 //   until KEY VALUE [MAX] wait until the run report's member KEY reads VALUE; fail after MAX
 //                         frames (default 3000)
@@ -20,6 +22,7 @@
 //   type TEXT             text typed for the interface toolkit
 //   screenshot FILE       ask the drawing module for a picture of the frame
 //   do NAME [ARGS...]     run a command the game registered under NAME, with its words
+//                         (words it does not take fail the step)
 //   VERB [ARGS...]        a step the game registered before the script is read (SetVerb),
 //                         whose words it checks then
 //
@@ -86,7 +89,8 @@ public:
     using Command = std::function<void(const std::vector<std::string>& arguments)>;
     static constexpr int defaultUntilFrames = 3000;
 
-    // Throws ScriptError for the first bad line: "line 3: unknown step 'jump'".
+    // Throws ScriptError for the first bad line: "line 3: unknown step 'jump'"; reading
+    // throws nothing else. Load reads at most 16 MiB.
     static std::vector<ScriptStep> Parse(std::string_view text);
     // The same for a file, the message starting with the file: "a.txt: line 3: ...".
     static std::vector<ScriptStep> Load(const std::filesystem::path& file);

@@ -296,23 +296,38 @@ void Arm(const Arguments& arguments) {
     gun.Init(0, true);
 }
 
+// A command that takes no words refuses any, so that a mistyped line fails instead of
+// running as something it does not say.
+engine::Script::Command NoWords(void (*command)(const Arguments&)) {
+    return [command](const Arguments& arguments) {
+        if (!arguments.empty()) {
+            std::string words;
+            for (const std::string& word : arguments) {
+                words += (words.empty() ? "" : " ") + word;
+            }
+            throw std::runtime_error("takes no words, got '" + words + "'");
+        }
+        command(arguments);
+    };
+}
+
 }  // namespace
 
 void RegisterScriptCommands() {
     engine::Script::SetCommand("behit", BeHit);
     engine::Script::SetCommand("wear", Wear);
-    engine::Script::SetCommand("revive", Revive);
+    engine::Script::SetCommand("revive", NoWords(Revive));
     engine::Script::SetCommand("heat", Heat);
     engine::Script::SetCommand("show-heat", ShowHeat);
-    engine::Script::SetCommand("repair-armor", RepairArmor);
-    engine::Script::SetCommand("upgrade-armor", UpgradeArmor);
-    engine::Script::SetCommand("save", Save);
-    engine::Script::SetCommand("walkers", Walkers);
-    engine::Script::SetCommand("win", Win);
-    engine::Script::SetCommand("tutorial-done", TutorialDone);
-    engine::Script::SetCommand("fire-press", FirePress);
-    engine::Script::SetCommand("fire-release", FireRelease);
-    engine::Script::SetCommand("change-gun", ChangeGun);
+    engine::Script::SetCommand("repair-armor", NoWords(RepairArmor));
+    engine::Script::SetCommand("upgrade-armor", NoWords(UpgradeArmor));
+    engine::Script::SetCommand("save", NoWords(Save));
+    engine::Script::SetCommand("walkers", NoWords(Walkers));
+    engine::Script::SetCommand("win", NoWords(Win));
+    engine::Script::SetCommand("tutorial-done", NoWords(TutorialDone));
+    engine::Script::SetCommand("fire-press", NoWords(FirePress));
+    engine::Script::SetCommand("fire-release", NoWords(FireRelease));
+    engine::Script::SetCommand("change-gun", NoWords(ChangeGun));
     engine::Script::SetCommand("arm", Arm);
     engine::Script::SetCommand("auto-ammo", AutoAmmo);
 }

@@ -1,5 +1,7 @@
 #include "game/services/GameSettings.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -25,19 +27,75 @@ std::optional<GameSettings>& Slot() {
     return current;
 }
 
-template <class T>
-void ReadMember(const nlohmann::json& file, const char* name, T& field) {
+// The file is a few lines; anything much larger is not a settings file.
+constexpr std::uintmax_t kMostFileBytes = 64 * 1024;
+constexpr int kMostGiftCodeCharacters = 256;
+// An hour: a longer wait is no time-out, and far inside what a millisecond count holds.
+constexpr double kMostRequestTimeoutSeconds = 3600.0;
+
+void RefuseMember(const char* name, const std::string& wanted) {
+    engine::Log::Warning(std::string("The setting \"") + name + "\" in " + GameSettings::fileName +
+                         " has the wrong kind of value (" + wanted + "); the default stays");
+}
+
+void ReadMember(const nlohmann::json& file, const char* name, std::string& field) {
     const auto member = file.find(name);
     if (member == file.end()) {
         return;
     }
-    const bool fits = std::is_same_v<T, std::string> ? member->is_string() : member->is_number();
-    if (!fits) {
-        engine::Log::Warning(std::string("The setting \"") + name + "\" in " + GameSettings::fileName +
-                             " has the wrong kind of value; the default stays");
+    if (!member->is_string()) {
+        RefuseMember(name, "a text");
         return;
     }
-    field = member->get<T>();
+    field = member->get<std::string>();
+}
+
+void ReadMember(const nlohmann::json& file, const char* name, int& field, int least, int most) {
+    const auto member = file.find(name);
+    if (member == file.end()) {
+        return;
+    }
+    const bool whole = member->is_number_integer() && member->get<double>() >= least && member->get<double>() <= most;
+    if (!whole) {
+        RefuseMember(name, "a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+        return;
+    }
+    field = member->get<int>();
+}
+
+// A number above 0 and at most `most`.
+void ReadMember(const nlohmann::json& file, const char* name, float& field, double most) {
+    const auto member = file.find(name);
+    if (member == file.end()) {
+        return;
+    }
+    const double value = member->is_number() ? member->get<double>() : 0.0;
+    if (!member->is_number() || !std::isfinite(value) || value <= 0.0 || value > most) {
+        RefuseMember(name, "a number above 0 and at most " + engine::text::FormatDouble(most));
+        return;
+    }
+    field = static_cast<float>(value);
+}
+
+// The file's text, or none (with a warning) when it is larger than a settings file can be.
+std::optional<std::string> ReadBounded(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMostFileBytes) {
+        engine::Log::Warning("The settings " + path.string() + " are larger than " + std::to_string(kMostFileBytes) +
+                             " bytes; the defaults hold");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text(kMostFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMostFileBytes) {
+        engine::Log::Warning("The settings " + path.string() + " grew past " + std::to_string(kMostFileBytes) +
+                             " bytes while read; the defaults hold");
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace
@@ -55,8 +113,11 @@ GameSettings GameSettings::Read() {
     if (!std::filesystem::is_regular_file(path, error)) {
         return settings;
     }
-    std::ifstream in(path);
-    const nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+    const std::optional<std::string> text = ReadBounded(path);
+    if (!text) {
+        return settings;
+    }
+    const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
     if (!file.is_object()) {
         engine::Log::Warning("The settings " + path.string() + " are not a JSON object; the defaults hold");
         return settings;
@@ -70,8 +131,8 @@ GameSettings GameSettings::Read() {
     ReadMember(file, "eventServerPort", settings.eventServerPort);
     ReadMember(file, "fanPageUrl", settings.fanPageUrl);
     ReadMember(file, "storeUrl", settings.storeUrl);
-    ReadMember(file, "giftCodeMaxLength", settings.giftCodeMaxLength);
-    ReadMember(file, "requestTimeoutSeconds", settings.requestTimeoutSeconds);
+    ReadMember(file, "giftCodeMaxLength", settings.giftCodeMaxLength, 1, kMostGiftCodeCharacters);
+    ReadMember(file, "requestTimeoutSeconds", settings.requestTimeoutSeconds, kMostRequestTimeoutSeconds);
     ReadMember(file, "leaderboardId", settings.leaderboardId);
     return settings;
 }

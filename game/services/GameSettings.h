@@ -32,8 +32,10 @@ struct GameSettings {
 
     // The settings in use, read on first use.
     static GameSettings& Current();
-    // The defaults, then the file's members over them. A file that is not a JSON object, or a
-    // member of the wrong kind, is named in a warning and leaves the defaults.
+    // The defaults, then the file's members over them. A file that is not a JSON object or is
+    // larger than 64 KiB, or a member of the wrong kind or outside its range (the gift-code
+    // bound a whole number from 1 to 256, the time-out above 0 and at most an hour), is named
+    // in a warning and leaves the defaults.
     static GameSettings Read();
     // Reads the file again (after the data folder changed).
     static void Reload();

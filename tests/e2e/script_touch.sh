@@ -37,3 +37,24 @@ set -e
 [ "$status" -eq 1 ] || { echo "expected status 1 for a failing step, got $status"; exit 1; }
 echo "$out" | tail -n 1 | grep -q '"errors":1' || { echo "expected the report to count the failure"; exit 1; }
 grep -q "Script line 1: until frames 9999" "$work/err" || { echo "expected the failing step in the log"; exit 1; }
+
+# A command given words it does not take, and an automatic tap of a widget that never shows
+# (a mistyped name), fail the run as a missing widget does: the step and its line named.
+# status | message | script
+failing=(
+    "1|Script line 2: do save: takes no words, got 'now please'|wait 1\ndo save now please\nwait 1\n"
+    "1|Script line 1: autotap FireBtm: no widget of that name was shown while it ran|autotap FireBtm 3\nwait 5\n"
+    "1|Script line 2: autotap NoSuchButton: no widget of that name was shown while it ran|wait 1\nautotap NoSuchButton 2\nwait 4\nautotap off\nwait 1\n"
+    "1|Script line 1: press NoSuchWidget: no widget of that name is shown|press NoSuchWidget 2\n"
+)
+for entry in "${failing[@]}"; do
+    IFS='|' read -r want message text <<<"$entry"
+    printf "$text" > "$work/failing.txt"
+    set +e
+    "$holdout" --headless --report --data-dir "$work/data" --script "$work/failing.txt" >/dev/null 2>"$work/err"
+    status=$?
+    set -e
+    echo "$message -> $status"
+    [ "$status" -eq "$want" ] || { cat "$work/err"; echo "expected status $want, got $status"; exit 1; }
+    grep -qF -- "$message" "$work/err" || { cat "$work/err"; echo "expected the message: $message"; exit 1; }
+done

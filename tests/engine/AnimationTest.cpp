@@ -427,6 +427,28 @@ TEST_F(AnimationTest, ADisabledPlayerHoldsAndPlayAutomaticallyPlaysTheDefaultCli
     EXPECT_EQ((*anim)["Idle"]->time(), held);
 }
 
+TEST_F(AnimationTest, ALoopOfATinyLengthFiresItsEventsEveryStepAndBounded) {
+    auto clip = Ramp("Flutter", 1.0f, WrapMode::Loop);
+    clip->SetLength(1e-30f);
+    clip->AddEvent(Event("Start", 0.0f));
+    player->AddClip(clip, "Flutter");
+    player->Play("Flutter");
+    RunTo(8);
+    ASSERT_FALSE(receiver->got.empty()) << "its passes outnumber any integer, yet it loops";
+    EXPECT_GE(receiver->got.size(), 8u) << "once a step at least";
+    EXPECT_LE(receiver->got.size(), 8u * 65u) << "a step fires its last passes only";
+}
+
+TEST_F(AnimationTest, AnEndlessLoopSamplesItsCurvesAtFiniteTimes) {
+    auto clip = Ramp("Endless", 1.0f, WrapMode::Loop);
+    clip->SetLength(INFINITY);
+    player->AddClip(clip, "Endless");
+    player->Play("Endless");
+    RunTo(32);
+    EXPECT_TRUE(std::isfinite(x()));
+    EXPECT_NEAR(x(), 0.5f, 1e-4f) << "half a second in, never wrapped";
+}
+
 // Curves ---------------------------------------------------------------------------------
 
 TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndClampsOutsideItsKeys) {
@@ -451,6 +473,11 @@ TEST(AnimationCurveTest, EvaluatesHermiteSegmentsAndClampsOutsideItsKeys) {
     }
     EXPECT_EQ(linear.firstKeyTime(), 0.0f);
     EXPECT_EQ(linear.lastKeyTime(), 2.0f);
+}
+
+TEST(AnimationCurveTest, ANaNTimeReadsTheFirstKeyWithoutLeavingTheKeys) {
+    const AnimationCurve curve({Keyframe(0.0f, 2.0f), Keyframe(1.0f, 5.0f)});
+    EXPECT_EQ(curve.Evaluate(std::nanf("")), 2.0f);
 }
 
 TEST(AnimationCurveTest, KeysStaySortedAndATakenTimeIsRefused) {
@@ -535,6 +562,36 @@ TEST_F(AnimationClipFileTest, MissingMalformedOrUnsafeClipsLoadAsNoneWithAWarnin
         EXPECT_EQ(AnimationClip::Load(name), nullptr) << name;
         EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << name;
     }
+}
+
+TEST_F(AnimationClipFileTest, ANumberThatIsNotAFiniteFloatOrALengthNotAboveZeroDropsTheClip) {
+    const std::string curve = R"("curves": [{"property": "localPosition.x", "keys": )";
+    const std::string cases[] = {
+        R"({"wrapMode": "Loop", "length": 1e39, )" + curve + R"([[0, 0], [1, 1]]}]})",
+        R"({"length": 0, )" + curve + R"([[0, 0], [1, 1]]}]})",
+        R"({"length": -2, )" + curve + R"([[0, 0], [1, 1]]}]})",
+        R"({"frameRate": 0, )" + curve + R"([[0, 0], [1, 1]]}]})",
+        R"({"wrapMode": "Loop", )" + curve + R"([[0, 0], [1e39, 1]]}]})",
+        "{" + curve + R"([[0, 1e39], [1, 1]]}]})",
+        "{" + curve + R"([[0, 0, 0, 1e39], [1, 1, 0, 0]]}]})",
+        "{" + curve + R"([{"time": 0, "value": 0, "inTangent": -1e40}, [1, 1]]}]})",
+        R"({"events": [{"time": 1e39, "functionName": "Hit"}]})",
+        R"({"events": [{"time": 0.5, "functionName": "Hit", "floatParameter": 1e39}]})",
+        R"({"events": [{"time": 0.5, "functionName": "Hit", "intParameter": 1e10}]})",
+        R"({"events": [{"time": 0.5, "functionName": "Hit", "intParameter": 2.5}]})",
+    };
+    int file = 0;
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        log.Clear();
+        const std::string name = "Damaged" + std::to_string(++file);
+        Write(name, text);
+        EXPECT_EQ(AnimationClip::Load("Anim/" + name), nullptr);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+        EXPECT_TRUE(log.Contains("is malformed"));
+    }
+    Write("Sound", R"({"wrapMode": "Loop", "length": 3e38, )" + curve + R"([[0, 0], [1, 1]]}]})");
+    EXPECT_NE(AnimationClip::Load("Anim/Sound"), nullptr) << "the largest floats are still floats";
 }
 
 TEST(AnimationEulerTest, TheStepsFloatTurnsMatchTheEngineEulerRotations) {

@@ -351,6 +351,57 @@ TEST_F(ScriptTest, AutotapTapsEveryPeriodWhileTheWidgetShowsUntilItIsSwitchedOff
     EXPECT_FALSE(Script::failed());
 }
 
+TEST_F(ScriptTest, AnAutotapWhoseWidgetNeverShowedFailsAtItsLineWhenItEnds) {
+    struct Case {
+        const char* text;
+        const char* error;  // empty: the run ends well
+    };
+    const Case cases[] = {
+        {"autotap FireBtm 3\nwait 5\nautotap off\nwait 2\n",
+         "Script line 1: autotap FireBtm: no widget of that name was shown while it ran"},
+        {"wait 1\nautotap FireBtm 3\nwait 5\n", "Script line 2: autotap FireBtm: no widget of that name was shown while it ran"},
+        {"autotap FireBtm 3\nautotap FireBtn 3\nwait 5\n",
+         "Script line 1: autotap FireBtm: no widget of that name was shown while it ran"},
+        {"autotap FireBtn 3\nwait 5\nautotap off\n", ""},
+        // Shown only from frame 8, or only in frame 4.
+        {"autotap Late 3\nwait 12\nautotap off\n", ""},
+        {"autotap Blink 10\nwait 6\nautotap off\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Application::Reset();
+        Script::SetWidgetResolver([](std::string_view name) -> std::optional<Vector2> {
+            const int64_t frame = Time::frameCount();
+            const bool shown = name == "FireBtn" || (name == "Late" && frame >= 8) || (name == "Blink" && frame == 4);
+            return shown ? std::optional<Vector2>(Vector2(900, 100)) : std::nullopt;
+        });
+        Run(c.text, 20);
+        EXPECT_EQ(Script::error(), c.error);
+        EXPECT_EQ(Script::isFinished(), std::string(c.error).empty());
+        EXPECT_TRUE(Application::isQuitRequested());
+    }
+}
+
+TEST_F(ScriptTest, ReadingAScriptThrowsNothingButAScriptError) {
+    Script::SetVerb(
+        "odd", [](const std::vector<std::string>&) { throw 5; }, [](const std::vector<std::string>&) {});
+    try {
+        Script::Parse("wait 1\nodd one\n");
+        ADD_FAILURE() << "read";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), 2);
+        EXPECT_STREQ(error.what(), "line 2: odd: its words do not read");
+    }
+    Script::SetVerb("odd", nullptr, nullptr);
+    try {
+        Script::Load("/dev/zero");
+        ADD_FAILURE() << "an endless file read";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(error.line(), 0);
+        EXPECT_NE(std::string(error.what()).find("is longer than"), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(ScriptTest, AStepOfTheGamesOwnChecksItsWordsWhenReadAndRunsWhenReached) {
     std::vector<std::vector<std::string>> runs;
     Script::SetVerb(

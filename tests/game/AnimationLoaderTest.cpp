@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -206,14 +208,14 @@ TEST_F(AnimationLoaderTest, AnAttackWithoutItsNumberLeavesTheFamilysTypeListsUns
     EXPECT_EQ(states.defaultState, -1);
 }
 
-TEST_F(AnimationLoaderTest, PlayAndWrapWordsOutsideTheirListsTakeTheDefault) {
+TEST_F(AnimationLoaderTest, PlayWordsOutsideTheirListTakeCrossFadeAndClipsTheirWrapAndLayer) {
     EXPECT_EQ(AnimationTransitionsLoader::DecodePlayMode("Blend"), AnimPlayMode::Blend);
     EXPECT_EQ(AnimationTransitionsLoader::DecodePlayMode("Play"), AnimPlayMode::Play);
     EXPECT_EQ(AnimationTransitionsLoader::DecodePlayMode("Fade"), AnimPlayMode::CrossFade);
     EXPECT_EQ(AnimationTransitionsLoader::DecodePlayMode("play"), AnimPlayMode::CrossFade);
 
     ProvideText("Config/Animation/Crawl_Animations",
-                Table(kClipHeader, {"0\tIdle\tT/Idle\tPing\t0", "1\tWalk\tT/Walk\tLoop\t2", "2\tHit\tT/Hit\tOnce\t0"}));
+                Table(kClipHeader, {"0\tIdle\tT/Idle\tDefault\t0", "1\tWalk\tT/Walk\tLoop\t1", "2\tHit\tT/Hit\tOnce\t0"}));
     ProvideClip("T/Idle", 1.0f);
     ProvideClip("T/Walk", 1.0f);
     ProvideClip("T/Hit", 1.0f);
@@ -221,7 +223,7 @@ TEST_F(AnimationLoaderTest, PlayAndWrapWordsOutsideTheirListsTakeTheDefault) {
     ASSERT_EQ(clips.count(), 3);
     EXPECT_EQ((*clips.animData)[0].wrapMode, engine::WrapMode::Default);
     EXPECT_EQ((*clips.animData)[1].wrapMode, engine::WrapMode::Loop);
-    EXPECT_EQ((*clips.animData)[1].layer, 2);
+    EXPECT_EQ((*clips.animData)[1].layer, 1);
     EXPECT_EQ((*clips.animData)[2].wrapMode, engine::WrapMode::Once);
     EXPECT_EQ((*clips.animData)[1].clip->name(), "Walk") << "named as the row";
     EXPECT_EQ((*clips.animData)[1].clip->wrapMode(), engine::WrapMode::Loop);
@@ -412,6 +414,137 @@ TEST_F(AnimationLoaderTest, TheWalkAndCrawlFamiliesHoldEveryComparedStateOnClips
         }
     }
     EXPECT_TRUE(log.lines().empty());
+}
+
+// ---- damaged families: the shipped Walk family and variables, one file damaged ----------
+
+std::string ShippedText(const std::string& path) {
+    std::ifstream in(std::filesystem::path(HOLDOUT_SOURCE_ASSETS) / (path + ".txt"), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const std::vector<std::string> kWalkFiles = {"Config/Animation/Variables", "Config/Animation/Walk_Animations",
+                                             "Config/Animation/Walk_States", "Config/Animation/Walk_Transitions"};
+
+struct Damage {
+    const char* name;
+    std::string file;
+    // The shipped text's first `from` becomes `to`; an empty `from` replaces all but the
+    // header, "*" the whole file.
+    std::string from;
+    std::string to;
+    // A part of the warning of the row refused, or of the family.
+    std::string warning;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+std::string Damaged(const Damage& damage) {
+    std::string text = ShippedText(damage.file);
+    if (damage.from == "*") {
+        return damage.to;
+    }
+    if (damage.from.empty()) {
+        return text.substr(0, text.find('\n') + 1) + damage.to;
+    }
+    const size_t at = text.find(damage.from);
+    EXPECT_NE(at, std::string::npos) << damage.from;
+    return at == std::string::npos ? text : text.replace(at, damage.from.size(), damage.to);
+}
+
+const std::string kStates = "Config/Animation/Walk_States";
+const std::string kTransitions = "Config/Animation/Walk_Transitions";
+const std::string kClips = "Config/Animation/Walk_Animations";
+const std::string kVariables = "Config/Animation/Variables";
+
+const Damage kDamages[] = {
+    {"StateClipOutside", kStates, "1\tMove.MoveWalk1\t1\t", "1\tMove.MoveWalk1\t99\t",
+     "Walk_States: state 1 (Move.MoveWalk1) refused: its clip 99 is outside the family's 62 clips"},
+    {"SourceOutside", kTransitions, "74\t10\t0\t", "74\t300\t0\t",
+     "Walk_Transitions: transition 74 refused: it leaves state 300, which the family does not hold"},
+    {"DestinationOutside", kTransitions, "0\t-1\t58\t", "0\t-1\t580\t",
+     "Walk_Transitions: transition 0 refused: it enters state 580, which the family does not hold"},
+    {"TwoStatesOfOneId", kStates, "2\tMove.MoveWalk2\t", "1\tMove.MoveWalk2\t",
+     "Walk_States: state 1 (Move.MoveWalk2) refused: an earlier row has its id"},
+    {"ExitTimeOfNoState", kTransitions, "ExitTime<10>", "ExitTime<999>",
+     "Walk_Transitions: transition 74 refused: ExitTime<999> names no state of the family"},
+    {"SpeedNotANumber", kStates, "Move|1\n", "Move|nan\n", "Walk_States: state 1 (Move.MoveWalk1) refused: its speed"},
+    {"SpeedZero", kStates, "Move|1\n", "Move|0\n", "Walk_States: state 1 (Move.MoveWalk1) refused: its speed 0"},
+    {"UnknownOperator", kTransitions, "<int><CurrentStatus><=><5>,<int><ActionSkill><=><1>",
+     "<int><CurrentStatus><~><5>,<int><ActionSkill><=><1>",
+     "Walk_Transitions: transition 0 refused: the operator \"~\" is none of"},
+    {"UnknownWrapMode", kClips, "Walk/Z_Walk_Walk1\tLoop\t0", "Walk/Z_Walk_Walk1\tPing\t0",
+     "Walk_Animations: clip 1 (Walk1) refused: its wrap mode \"Ping\" is none of Loop, Once, Default"},
+    {"UnknownLayer", kClips, "Walk/Z_Walk_Walk1\tLoop\t0", "Walk/Z_Walk_Walk1\tLoop\t7",
+     "Walk_Animations: clip 1 (Walk1) refused: its layer 7 is neither 0 nor 1"},
+    {"UnknownVariableType", kVariables, "ActionSkill\tint", "ActionSkill\tlong",
+     "Variables: variable \"ActionSkill\" refused: its type \"long\" is none of bool, int, float"},
+    {"NegativeFade", kTransitions, "<int><ActionSkill><=><1>\tCrossFade\t0.1", "<int><ActionSkill><=><1>\tCrossFade\t-0.1",
+     "Walk_Transitions: transition 0 refused: its fade time -0.1 is no number from 0"},
+    {"TransitionOutOfPlace", kTransitions, "1\t-1\t59\t", "7\t-1\t59\t",
+     "Walk_Transitions: transition 7 refused: it stands at place 1 of the file"},
+    {"StatesHeaderOnly", kStates, "", "",
+     "Walk_Transitions: transition 0 refused: it enters state 58, which the family does not hold"},
+    {"ClipsHeaderOnly", kClips, "", "", "Walk_States: state 0 (Normal.Idle) refused: its clip 0 is outside the family's 0 clips"},
+    {"TransitionsHeaderOnly", kTransitions, "", "", "Walk_Transitions: none of the family's 62 states has a transition"},
+    {"StatesOfBinaryBytes", kStates, "*", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe\n\x01\x02\t\x03\n", 19),
+     "Walk_Transitions: transition 0 refused: it enters state 58, which the family does not hold"},
+    {"SpeedMissing", kVariables, "Speed\tfloat\n", "",
+     "Variables: the float \"Speed\" that every machine reads is not declared"},
+    {"ConditionVariableMissing", kVariables, "ActionSkill\tint\n", "",
+     "Walk_Transitions: transition 0 refused: the int variable \"ActionSkill\" is not declared"},
+};
+
+class DamagedFamilyTest : public AnimationLoaderTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFamilyTest, EachRowRefusedIsNamedAtLoadAndMachinesStepWithoutAThrow) {
+    const Damage& damage = GetParam();
+    for (const std::string& file : kWalkFiles) {
+        ProvideText(file, file == damage.file ? Damaged(damage) : ShippedText(file));
+    }
+    try {
+        loader->LoadAll();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "the load threw: " << error.what();
+    }
+    EXPECT_TRUE(log.Contains(damage.warning)) << (log.lines().empty() ? "nothing logged" : log.lines().front().text);
+    std::set<std::string> seen;
+    for (const engine::LogLine& line : log.lines()) {
+        EXPECT_TRUE(seen.insert(line.text).second) << "one warning a row: " << line.text;
+    }
+    // Machines of the family step through every status without a throw.
+    engine::GameObject* body = engine::GameObject::Create("Zombie");
+    try {
+        AnimationManager machine(AnimGlobalState::Walk, body);
+        for (int status = 0; status <= 8; ++status) {
+            for (int skill = 0; skill <= 4; skill += 2) {
+                machine.SetInteger("CurrentStatus", status);
+                machine.SetInteger("ActionSkill", skill);
+                machine.SetFloat("Speed", 1.5f);
+                for (int frame = 0; frame < 20; ++frame) {
+                    Frames(1);
+                    machine.Update();
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << "a machine threw: " << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WalkFamily, DamagedFamilyTest, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+TEST_F(AnimationLoaderTest, TheShippedWalkFamilyRefusesNothing) {
+    for (const std::string& file : kWalkFiles) {
+        ProvideText(file, ShippedText(file));
+    }
+    loader->LoadAll();
+    EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.lines().front().text);
+    EXPECT_EQ(loader->Transitions(kFamily(AnimGlobalState::Walk)).transCon->size(),
+              loader->Transitions(kFamily(AnimGlobalState::Walk)).transData->size());
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 // the grenade throw, the muzzle's look by device, and the loading of every shipped weapon.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "BattleFixture.h"
+#include "BuildPaths.h"
 #include "engine/core/Clock.h"
 #include "engine/pool/Pool.h"
 #include "engine/render/Light.h"
@@ -707,6 +711,61 @@ TEST_F(GunControllerTest, TheMuzzleLightAndEnvironmentFlashFollowTheDevice) {
         Step(30);
     }
 }
+
+// ---- a damaged draw clip ----------------------------------------------------------------
+
+// The pistol's draw clip in a copy of the shipped files: damaged, removed or very short.
+struct DamagedDraw {
+    const char* name;
+    std::optional<std::string> text;  // none: the file is removed
+    bool warned;
+};
+
+void PrintTo(const DamagedDraw& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedDrawClipTest : public GunControllerTest, public ::testing::WithParamInterface<DamagedDraw> {
+protected:
+    std::vector<int> Equipment() const override { return {kPistol}; }
+    void ProvideTables() override {
+        GunControllerTest::ProvideTables();
+        copy = std::filesystem::temp_directory_path() / ("holdout-draw-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(HOLDOUT_SOURCE_ASSETS, copy, std::filesystem::copy_options::recursive);
+        const std::filesystem::path clip = copy / "Guns/M1911/Hand_M1911_Up.json";
+        if (GetParam().text) {
+            std::ofstream(clip, std::ios::trunc) << *GetParam().text;
+        } else {
+            std::filesystem::remove(clip);
+        }
+        engine::Resources::SetRoot(copy);
+    }
+    void TearDown() override {
+        GunControllerTest::TearDown();
+        std::filesystem::remove_all(copy);
+    }
+
+    std::filesystem::path copy;
+};
+
+TEST_P(DamagedDrawClipTest, TheWeaponIsReadyToFireAndTheClipIsNamed) {
+    EXPECT_TRUE(Idle()) << "the hands come up";
+    EXPECT_TRUE(gun->GunCanFire());
+    EXPECT_EQ(log.Contains("HandChangeGunUp is null. Guns/M1911/Hand_M1911_Up"), GetParam().warned);
+    const int loaded = gun->curBullet();
+    gun->Fire(true);
+    EXPECT_EQ(gun->curBullet(), loaded - 1) << "it fires";
+}
+
+constexpr const char* kKeys = R"("curves": [{"path": "Body", "property": "localPosition.z", "keys": )";
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawClips, DamagedDrawClipTest,
+    ::testing::Values(DamagedDraw{"Removed", std::nullopt, true}, DamagedDraw{"NotJson", std::string("{\"curves\": ["), true},
+                      DamagedDraw{"EndlessLength", std::string(R"({"wrapMode": "Once", "length": 1e39, )") + kKeys +
+                                                       "[[0, 0], [0.5, 0]]}]}", true},
+                      DamagedDraw{"EndlessLastKey", std::string("{") + kKeys + "[[0, 0], [1e39, 0]]}]}", true},
+                      DamagedDraw{"ShorterThanItsLead", std::string("{") + kKeys + "[[0, 0], [0.02, 0]]}]}", false}),
+    [](const ::testing::TestParamInfo<DamagedDraw>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace holdout::testing

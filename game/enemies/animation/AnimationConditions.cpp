@@ -4,6 +4,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Text.h"
+#include "game/enemies/animation/AnimationLoader.h"
 #include "game/enemies/animation/AnimationVars.h"
 
 namespace holdout {
@@ -82,6 +83,18 @@ const AnimationConditionDataType<T>* As(const AnimationConditionData& term) {
     return dynamic_cast<const AnimationConditionDataType<T>*>(&term);
 }
 
+template <class T, class Map>
+std::string TermRefusal(const AnimationConditionDataType<T>& term, const std::optional<Map>& declared,
+                        const char* typeWord) {
+    if (!Operations().contains(term.operation)) {
+        return "the operator \"" + term.operation + "\" is none of =, ==, !=, >, >=, <, <=";
+    }
+    if (!declared || !declared->contains(term.varName)) {
+        return std::string("the ") + typeWord + " variable \"" + term.varName + "\" is not declared";
+    }
+    return {};
+}
+
 }  // namespace
 
 AnimationConditions::AnimationConditions(std::string_view condition, float fadeLength,
@@ -145,6 +158,28 @@ bool AnimationConditions::isEligible(const AnimationVars& vars) const {
         }
     }
     return true;
+}
+
+std::string AnimationConditions::Refusal(const AnimationVarsLoader& declared,
+                                         const std::function<bool(int)>& isHeldState) const {
+    for (const std::unique_ptr<AnimationConditionData>& term : animConditions) {
+        std::string refusal;
+        if (const auto* exit = dynamic_cast<const AnimationConditionDataExitTime*>(term.get())) {
+            if (!isHeldState(exit->stateID)) {
+                refusal = "ExitTime<" + std::to_string(exit->stateID) + "> names no state of the family";
+            }
+        } else if (const auto* flag = As<bool>(*term)) {
+            refusal = TermRefusal(*flag, declared.boolVar, "bool");
+        } else if (const auto* whole = As<int>(*term)) {
+            refusal = TermRefusal(*whole, declared.intVar, "int");
+        } else if (const auto* real = As<float>(*term)) {
+            refusal = TermRefusal(*real, declared.floatVar, "float");
+        }
+        if (!refusal.empty()) {
+            return refusal;
+        }
+    }
+    return {};
 }
 
 bool AnimationConditions::Compare(std::string_view operation, bool left, bool right) {

@@ -5,6 +5,7 @@
 // state, a typed term "<type><variable><operator><value>" compares a variable with a
 // constant. "<" and ">" are separators, so an operator cannot contain them: ">=" reads as "=".
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace holdout {
 
 class AnimationVars;
+class AnimationVarsLoader;
 class AnimationTransitionsLoader;
 
 // The kinds of condition term.
@@ -44,6 +46,9 @@ public:
     // variable and, with "Invalid supported type !!!", for an operator outside the seven.
     bool isEligible(const AnimationVars& vars) const;
     int count() const { return static_cast<int>(animConditions.size()); }
+    // Why a machine could not weigh the terms, or empty: an operator outside the seven, a
+    // variable not declared with the term's type, an exit state the family does not hold.
+    std::string Refusal(const AnimationVarsLoader& declared, const std::function<bool(int)>& isHeldState) const;
     void UnLoad() { animConditions.clear(); }
 
     // "=" and "==" equal, "!=", ">", ">=", "<", "<=" by the value's natural order (false

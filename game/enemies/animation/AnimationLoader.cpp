@@ -1,6 +1,7 @@
 #include "game/enemies/animation/AnimationLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/core/Application.h"
@@ -57,6 +58,60 @@ float NumberAfterBar(std::string_view type) {
     return engine::text::ParseFloat(pieces[1]);
 }
 
+// The layers a family's clips start on: the machine plays a state's clip on 1, the last on 0.
+constexpr int kClipLayers = 2;
+
+void Refuse(std::string_view file, const std::string& row, const std::string& why) {
+    engine::Log::Warning(std::string(file) + ": " + row + " refused: " + why);
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string ClipRefusal(const AnimationDataRecord& row) {
+    if (row.wrapMode != "Loop" && row.wrapMode != "Once" && row.wrapMode != "Default") {
+        return "its wrap mode " + Quoted(row.wrapMode) + " is none of Loop, Once, Default";
+    }
+    if (row.layer < 0 || row.layer >= kClipLayers) {
+        return "its layer " + std::to_string(row.layer) + " is neither 0 nor 1";
+    }
+    return {};
+}
+
+std::string StateRefusal(const AnimationStateData& state, int clipCount) {
+    if (state.animID < 0 || state.animID >= clipCount) {
+        return "its clip " + std::to_string(state.animID) + " is outside the family's " + std::to_string(clipCount) +
+               " clips";
+    }
+    if (state.type == AnimationStateType::Move && !(std::isfinite(state.speed) && state.speed > 0.0f)) {
+        return "its speed " + engine::text::FormatFloat(state.speed) + " is no number above 0";
+    }
+    const bool doneAt = state.type == AnimationStateType::Attack || state.type == AnimationStateType::Throw ||
+                        state.type == AnimationStateType::PowHit;
+    if (doneAt && !(state.attackDonePercent >= 0.0f && state.attackDonePercent <= 1.0f)) {
+        return "its done fraction " + engine::text::FormatFloat(state.attackDonePercent) + " is no number from 0 to 1";
+    }
+    return {};
+}
+
+std::string TransitionRefusal(const AnimationTransitionData& transition, int place,
+                              const AnimationStatesLoader& states) {
+    if (transition.id != place) {
+        return "it stands at place " + std::to_string(place) + " of the file, and a transition's id is its place";
+    }
+    if (transition.sourceStateID != AnimConst::ANIM_ANY_STATE && !states.IsHeld(transition.sourceStateID)) {
+        return "it leaves state " + std::to_string(transition.sourceStateID) + ", which the family does not hold";
+    }
+    if (!states.IsHeld(transition.destStateID)) {
+        return "it enters state " + std::to_string(transition.destStateID) + ", which the family does not hold";
+    }
+    if (!(std::isfinite(transition.fadeLength) && transition.fadeLength >= 0.0f)) {
+        return "its fade time " + engine::text::FormatFloat(transition.fadeLength) + " is no number from 0";
+    }
+    return {};
+}
+
+std::string Counted(int count, const char* what) { return std::to_string(count) + " " + what; }
+
 engine::WrapMode DecodeWrapMode(std::string_view wrapMode) {
     if (wrapMode == "Loop") {
         return engine::WrapMode::Loop;
@@ -95,7 +150,7 @@ void KeepAnsweredEvents(engine::AnimationClip& clip, std::string_view file) {
 
 void AnimationVarsLoader::LoadVariable(std::string_view varFN) {
     VariableData table;
-    if (!ReadTable(table, varFN) || table.isEmpty()) {
+    if (!ReadTable(table, varFN)) {
         return;
     }
     boolVar.emplace();
@@ -109,10 +164,17 @@ void AnimationVarsLoader::LoadVariable(std::string_view varFN) {
             added = intVar->emplace(row->name, 0).second;
         } else if (row->type == "float") {
             added = floatVar->emplace(row->name, 0.0f).second;
+        } else {
+            Refuse(varFN, "variable " + Quoted(row->name), "its type " + Quoted(row->type) + " is none of bool, int, float");
         }
         if (!added) {
             throw engine::FormatError("animation variable \"" + row->name + "\" is declared twice as " + row->type);
         }
+    }
+    if (!floatVar->contains(kSpeedVariable)) {
+        engine::Log::Warning(std::string(varFN) + ": the float " + Quoted(kSpeedVariable) +
+                             " that every machine reads is not declared; it is, starting at 0");
+        floatVar->emplace(kSpeedVariable, 0.0f);
     }
 }
 
@@ -144,6 +206,12 @@ void AnimationMapLoader::LoadAllAnimationInFile(std::string_view animFN) {
         entry.name = row->name;
         entry.layer = row->layer;
         entry.wrapMode = DecodeWrapMode(row->wrapMode);
+        // A refused clip keeps its place, so that the states' clip positions stay.
+        if (const std::string refusal = ClipRefusal(*row); !refusal.empty()) {
+            Refuse(animFN, "clip " + std::to_string(row->id) + " (" + row->name + ")", refusal);
+            animData->push_back(std::move(entry));
+            continue;
+        }
         entry.clip = LoadAnim(std::string(kClipFolder) + row->fileName);
         if (entry.clip) {
             entry.clip->SetWrapMode(entry.wrapMode);
@@ -213,17 +281,39 @@ void AnimationStatesLoader::LoadAllState(std::string_view stateFN) {
     StateData table;
     if (ReadTable(table, stateFN) && !table.isEmpty()) {
         const std::vector<StateDataRecord*> rows = table.GetListRecord();
+        const int clipCount = AnimationLoader::Shared().Clips(globalSateIdx).count();
         stateData.emplace(rows.size());
+        for (size_t id = 0; id < rows.size(); ++id) {
+            (*stateData)[id].id = static_cast<int>(id);
+        }
+        std::vector<bool> given(rows.size(), false);
         for (const StateDataRecord* row : rows) {
             if (row->id < 0 || row->id >= static_cast<int>(rows.size())) {
                 throw engine::FormatError("state \"" + row->name + "\" has id " + std::to_string(row->id) +
                                           " outside 0 to " + std::to_string(rows.size() - 1));
             }
+            const std::string what = "state " + std::to_string(row->id) + " (" + row->name + ")";
+            if (given[static_cast<size_t>(row->id)]) {
+                Refuse(stateFN, what, "an earlier row has its id");
+                continue;
+            }
+            given[static_cast<size_t>(row->id)] = true;
             AnimationStateData state;
             state.id = row->id;
             state.name = row->name;
             state.animID = row->animID;
-            (*stateData)[static_cast<size_t>(row->id)] = DecodeType(std::move(state), row->type);
+            state = DecodeType(std::move(state), row->type);
+            if (const std::string refusal = StateRefusal(state, clipCount); !refusal.empty()) {
+                Refuse(stateFN, what, refusal);
+                state = AnimationStateData{};
+                state.id = row->id;
+                state.name = row->name;
+            }
+            (*stateData)[static_cast<size_t>(row->id)] = std::move(state);
+        }
+        if (clipCount == 0) {
+            engine::Log::Warning(std::string(stateFN) + ": the family's " + Counted(static_cast<int>(rows.size()), "states") +
+                                 " have no clips");
         }
         defaultState = 0;
     }
@@ -233,6 +323,11 @@ void AnimationStatesLoader::LoadAllState(std::string_view stateFN) {
     stateBehitType = GenListStateType(AnimationStateType::BeHit);
     stateDeadType = GenListStateType(AnimationStateType::Dead);
     statePowHitType = GenListStateType(AnimationStateType::PowHit);
+}
+
+bool AnimationStatesLoader::IsHeld(int stateID) const {
+    return stateData && stateID >= 0 && stateID < static_cast<int>(stateData->size()) &&
+           (*stateData)[static_cast<size_t>(stateID)].animID >= 0;
 }
 
 const std::optional<std::vector<int>>* AnimationStatesLoader::KeptList(AnimationStateType stype) const {
@@ -301,16 +396,35 @@ void AnimationTransitionsLoader::LoadAllTransition(std::string_view transFN) {
     }
     ParseCondition();
     InitListAnyStateTransID();
+    const int stateCount = AnimationLoader::Shared().States(globalSateIdx).count();
+    if (transCon->empty() && stateCount > 0) {
+        engine::Log::Warning(std::string(transFN) + ": none of the family's " + Counted(stateCount, "states") +
+                             " has a transition");
+    }
 }
 
+// A refused transition stays in its place with no conditions, so it is never taken.
 void AnimationTransitionsLoader::ParseCondition() {
     transCon.emplace();
     if (!transData) {
         return;
     }
-    for (const AnimationTransitionData& transition : *transData) {
-        transCon->insert_or_assign(transition.id,
-                                   AnimationConditions(transition.condition, transition.fadeLength, this));
+    AnimationLoader& loader = AnimationLoader::Shared();
+    const AnimationStatesLoader& states = loader.States(globalSateIdx);
+    const AnimationVarsLoader& declared = loader.Variables();
+    const std::string_view file = AnimConst::animCof()[globalSateIdx].animTransFilename;
+    for (size_t place = 0; place < transData->size(); ++place) {
+        const AnimationTransitionData& transition = (*transData)[place];
+        AnimationConditions conditions(transition.condition, transition.fadeLength, this);
+        std::string refusal = TransitionRefusal(transition, static_cast<int>(place), states);
+        if (refusal.empty()) {
+            refusal = conditions.Refusal(declared, [&states](int stateID) { return states.IsHeld(stateID); });
+        }
+        if (!refusal.empty()) {
+            Refuse(file, "transition " + std::to_string(transition.id), refusal);
+            continue;
+        }
+        transCon->insert_or_assign(transition.id, std::move(conditions));
     }
 }
 
@@ -320,7 +434,7 @@ void AnimationTransitionsLoader::InitListAnyStateTransID() {
         return;
     }
     for (const AnimationTransitionData& transition : *transData) {
-        if (transition.sourceStateID == AnimConst::ANIM_ANY_STATE) {
+        if (transition.sourceStateID == AnimConst::ANIM_ANY_STATE && transCon && transCon->contains(transition.id)) {
             listAnyStateTransID->push_back(transition.id);
         }
     }

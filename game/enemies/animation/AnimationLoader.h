@@ -5,8 +5,22 @@
 //
 // A family's data of one kind is "unset" (its slot empty, or a list left unset) until read;
 // a file path of "empty" reads nothing. Reading a file that is missing or does not read logs
-// an error and leaves that data unset; a state type or condition that does not read throws
-// engine::FormatError out of the loader, leaving the family's data incomplete.
+// an error and leaves that data unset; a state id outside the table, a state type or a
+// condition that does not read, or a variable declared twice throws engine::FormatError out
+// of the loader, leaving the family's data incomplete. Nothing else escapes, and nothing from
+// a machine's step.
+//
+// The references between a family's files are checked as each is read (reading the files it
+// refers to first), and a row that a machine could not use is refused with a warning naming
+// the file, the row and why:
+// - a clip of an unknown wrap mode or layer keeps its place without a clip;
+// - a state whose clip lies outside the clips, or whose speed or done fraction is no number
+//   in range, keeps its place as no state; of two rows of one state id the first holds it;
+// - a transition not at the place its id says, leaving or entering no held state, of a
+//   negative fade time, or whose condition names no held state, an unknown operator or an
+//   undeclared variable is never taken;
+// - a variable of an unknown type is left out.
+// A family of states without clips or without transitions is named in a warning too.
 
 #include <array>
 #include <map>
@@ -21,6 +35,9 @@
 #include "game/enemies/animation/AnimationConditions.h"
 
 namespace holdout {
+
+// The float variable every machine reads for its Move clips' speed.
+inline constexpr std::string_view kSpeedVariable = "Speed";
 
 enum class AnimationStateType : int32_t {
     None = 0,
@@ -56,7 +73,7 @@ struct AnimationMapData {
 struct AnimationStateData {
     int id = 0;
     std::string name;
-    // Position of the state's clip in the family's clips.
+    // Position of the state's clip in the family's clips; -1 for a state refused or not given.
     int animID = -1;
     AnimationStateType type = AnimationStateType::None;
     // The move speed a Move state's clip is drawn for.
@@ -79,7 +96,8 @@ struct AnimationTransitionData {
 class AnimationVarsLoader {
 public:
     // Throws engine::FormatError for a name declared twice with one type; a type other than
-    // "bool", "int" and "float" leaves the line out.
+    // "bool", "int" and "float" leaves the line out, with a warning. A file read without the
+    // float "Speed" is named in a warning and declares it.
     void LoadVariable(std::string_view varFN);
     void UnLoad();
     int count() const;
@@ -115,6 +133,8 @@ public:
     std::vector<int> GetListStateType(AnimationStateType stype) const;
     // Ids of the states of the type, ascending; empty for None.
     std::vector<int> GenListStateType(AnimationStateType stype) const;
+    // A state of the table that was not refused.
+    bool IsHeld(int stateID) const;
     void UnLoad() { stateData.reset(); }
     int count() const { return stateData ? static_cast<int>(stateData->size()) : 0; }
 

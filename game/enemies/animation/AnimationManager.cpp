@@ -67,7 +67,7 @@ AnimationManager::AnimationManager(AnimGlobalState family, engine::GameObject* o
     animVars->curDeltaTime = 0.0f;
     animTrans = std::make_unique<AnimationTransitions>(this->family(), this);
     animTrans->UpdateCurTransition(curStateID());
-    curMoveSpeed = GetFloat("Speed");
+    curMoveSpeed = MoveSpeed();
     curAnimSpeed = 1.0f;
     AttachClipEvents();
     SetUpPlayer();
@@ -103,6 +103,14 @@ int AnimationManager::GetInteger(std::string_view name) const {
 }
 
 float AnimationManager::GetFloat(std::string_view name) const { return animVars ? animVars->GetFloat(name) : 0.0f; }
+
+float AnimationManager::MoveSpeed() const {
+    if (!animVars) {
+        return 0.0f;
+    }
+    const auto found = animVars->floatVar.find(kSpeedVariable);
+    return found != animVars->floatVar.end() ? found->second : 0.0f;
+}
 
 bool AnimationManager::GetBool(std::string_view name) const { return animVars && animVars->GetBool(name); }
 
@@ -143,7 +151,7 @@ void AnimationManager::Step() {
     if (!isNeedUpdateAnimation) {
         return;
     }
-    const float speed = GetFloat("Speed");
+    const float speed = MoveSpeed();
     if (speed != curMoveSpeed) {
         curMoveSpeed = speed;
         ApplyMoveSpeeds();
@@ -433,7 +441,7 @@ void AnimationManager::Reset(AnimGlobalState family, engine::GameObject* newOwne
     SetCurStateID(animStates->defaultState());
     animVars->prevStateID = -1;
     animTrans->UpdateCurTransition(curStateID());
-    curMoveSpeed = GetFloat("Speed");
+    curMoveSpeed = MoveSpeed();
     curAnimSpeed = 1.0f;
     SetUpPlayer();
     PlayIdle();

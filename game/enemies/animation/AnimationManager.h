@@ -113,6 +113,8 @@ public:
 private:
     void Step();
     int family() const { return static_cast<int>(globalSate); }
+    // The "Speed" variable, 0 while a family without variables has none (never a throw in a step).
+    float MoveSpeed() const;
     engine::Animation* Player() const;
     // The family's clip at a position, or none.
     const AnimationMapData* ClipAt(int clipPosition) const;

@@ -229,6 +229,10 @@ void GunController::PlayHandAnimation(const std::string& namAni) {
     engine::Animation* player = handAnimation.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
+        // Without its draw clip (the loader named it) the weapon is drawn at once, next frame.
+        if (namAni == GunAnimName(GunAnimIdx::HandChangeGunUp)) {
+            StartHandAnimationEvt(static_cast<int>(GunAnimIdx::HandChangeGunUp), 0.0f);
+        }
         return;
     }
     if (namAni == GunAnimName(GunAnimIdx::HandChangeGunUp)) {

@@ -1,5 +1,7 @@
 #include "game/player/weapons/GunLoader.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/resources/Templates.h"
 #include "game/config/framework/ConfigManager.h"
@@ -96,7 +98,8 @@ GunAnimData GunLoader::LoadAnimData(const std::string& clipFileName, int animIdx
         engine::AnimationEvent event;
         event.functionName = kHandEventName;
         event.intParameter = animIdx;
-        event.time = EventTime(animIdx, data.clip->length(), isUsedIncreaseFireSpeed30Boost);
+        // A clip shorter than its event's lead still raises it, at its start.
+        event.time = std::max(0.0f, EventTime(animIdx, data.clip->length(), isUsedIncreaseFireSpeed30Boost));
         data.clip->AddEvent(event);
         ++data.eventCount;
     }
