@@ -33,8 +33,9 @@ fight() {
         > "$work/$name.out" 2> "$work/$name.log"
 }
 
+# Busy for as long as this script lives, even if it is killed before its clean-up.
 for _ in 1 2; do
-    (while :; do :; done) &
+    (while kill -0 $$ 2>/dev/null; do :; done) &
     busy+=($!)
 done
 runs=()
