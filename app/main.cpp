@@ -17,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/RunSeed.h"
 #include "engine/core/Report.h"
 #include "engine/input/Input.h"
 #include "engine/input/Script.h"
@@ -81,6 +82,8 @@ void StartClocks(const holdout::app::Options& options) {
         Clock::SetFixed(Clock::UtcNowTicks());
     }
     Random::InitState(options.seed ? *options.seed : static_cast<int>(Clock::UtcNowTicks() & 0x7fffffff));
+    // The generators that seed themselves take theirs from the run's seed, not the start moment.
+    RunSeed::Set(options.seed);
 }
 
 // The drawing driver must hold a frame of the screen's size; false, with a message, when not.

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/RunSeed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,7 +118,7 @@ Vector3 Random::onUnitSphere() {
     }
 }
 
-SystemRandom::SystemRandom() : SystemRandom(Clock::TickCount32()) {}
+SystemRandom::SystemRandom() : SystemRandom(RunSeed::SelfSeed(Clock::TickCount32())) {}
 
 SystemRandom::SystemRandom(int seed) {
     const int subtraction = (seed == std::numeric_limits<int>::min()) ? mbig : std::abs(seed);

@@ -30,7 +30,7 @@ public:
 // same sequence the game's numbers were tuned with. Each instance has its own state.
 class SystemRandom {
 public:
-    // Seeded from Clock::TickCount32(), so two made in the same millisecond draw alike.
+    // Seeded from Clock::TickCount32() (two made in one millisecond draw alike), or RunSeed.
     SystemRandom();
     explicit SystemRandom(int seed);
 

@@ -9,6 +9,7 @@
 #include <exception>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -714,8 +715,9 @@ void PhysicsWorld::WriteBackPoses() {
     for (Rigidbody* body : bodies) {
         body->state->depth = TransformDepth(body->transform());
     }
+    // Ties go by creation, never by address, so that a replay steps the bodies in one order.
     const auto parentsFirst = [](const Rigidbody* a, const Rigidbody* b) {
-        return std::tie(a->state->depth, a) < std::tie(b->state->depth, b);
+        return std::pair(a->state->depth, a->GetInstanceID()) < std::pair(b->state->depth, b->GetInstanceID());
     };
     if (bodyOrderDirty || !std::is_sorted(bodies.begin(), bodies.end(), parentsFirst)) {
         std::sort(bodies.begin(), bodies.end(), parentsFirst);

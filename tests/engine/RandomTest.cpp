@@ -1,9 +1,12 @@
 #include "engine/core/Random.h"
+#include "engine/core/Clock.h"
+#include "engine/core/RunSeed.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <limits>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -180,4 +183,56 @@ TEST(SystemRandomRange, RejectsReversedOrNegativeBounds) {
     SystemRandom random(1);
     EXPECT_THROW(random.Next(3, 2), std::invalid_argument);
     EXPECT_THROW(random.Next(-1), std::invalid_argument);
+}
+
+namespace {
+
+// The first draws of generators made without a seed, one after another, at the given clock.
+std::vector<int> SelfSeededDraws(int64_t utcTicks) {
+    engine::Clock::SetFixed(utcTicks);
+    std::vector<int> draws;
+    for (int made = 0; made < 3; ++made) {
+        SystemRandom random;
+        draws.push_back(random.Next());
+        draws.push_back(random.Next());
+    }
+    return draws;
+}
+
+// The run's seed set for one test, and the clock back to the system's after it.
+class RunSeeded : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine::RunSeed::Set(std::nullopt);
+        engine::Clock::UseSystemClock();
+    }
+};
+
+constexpr int64_t someMoment = 639'000'000'000'000'000;
+
+} // namespace
+
+TEST_F(RunSeeded, GeneratorsMadeWithoutASeedReplayWhateverTheClock) {
+    engine::RunSeed::Set(5);
+    const std::vector<int> first = SelfSeededDraws(someMoment);
+    engine::RunSeed::Set(5);
+    const std::vector<int> later = SelfSeededDraws(someMoment + 4 * engine::Clock::TicksPerSecond + 12'345);
+    EXPECT_EQ(first, later);
+    // Each generator made has its own sequence, and another seed gives other sequences.
+    EXPECT_NE(first[0], first[2]);
+    EXPECT_NE(first[2], first[4]);
+    engine::RunSeed::Set(6);
+    EXPECT_NE(SelfSeededDraws(someMoment), first);
+}
+
+TEST_F(RunSeeded, WithoutARunSeedTheClockSeeds) {
+    EXPECT_EQ(engine::RunSeed::SelfSeed(1234), 1234);
+    engine::Clock::SetFixed(someMoment);
+    SystemRandom fromClock;
+    SystemRandom fromTicks(engine::Clock::TickCount32());
+    EXPECT_EQ(fromClock.Next(), fromTicks.Next());
+    engine::RunSeed::Set(5);
+    EXPECT_NE(engine::RunSeed::SelfSeed(1234), 1234);
+    engine::RunSeed::Set(std::nullopt);
+    EXPECT_EQ(engine::RunSeed::SelfSeed(1234), 1234);
 }

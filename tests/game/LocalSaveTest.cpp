@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -28,6 +29,7 @@
 #include "engine/platform/Platform.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/data/SaveKeys.h"
+#include "game/core/data/SettingsSave.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/ui/framework/KvMessageBox.h"
 
@@ -801,6 +803,30 @@ TEST_F(LocalSaveTest, ASaveThatMissesTheDiskIsToldOnceASessionKeptInMemoryAndWri
     EXPECT_EQ(hub->userData.gameMoney, 777);
     EXPECT_EQ(hub->userData.inventory.Count(), save.record.inventory.Count());
     EXPECT_EQ(hub->userData.usedGiftCode, save.record.usedGiftCode);
+}
+
+// ---- the settings alone ------------------------------------------------------------------
+
+TEST_F(LocalSaveTest, SavedSettingsOutliveAKillEvenInAFirstPlaysTutorialAndTakeNoProgressWithThem) {
+    ASSERT_TRUE(InChildProcess(
+        [&] {
+            UseStoreOnDisk();
+            hub->userData.tutorialStep = 0;
+            hub->isShowFirstPlay = true;
+            hub->userData.isEnableSoundBG = false;
+            hub->userData.sensitivity = 1.55f;
+            hub->userData.gameMoney = 4321;
+            if (!SaveSettings(*hub)) {
+                throw std::runtime_error("the settings were not saved");
+            }
+        },
+        Ending::KilledRightAfterTheSave));
+
+    UseStoreOnDisk();
+    Restart();
+    EXPECT_FALSE(hub->userData.isEnableSoundBG);
+    EXPECT_FLOAT_EQ(hub->userData.sensitivity, 1.55f);
+    EXPECT_NE(hub->userData.gameMoney, 4321) << "progress is no setting";
 }
 
 TEST_F(LocalSaveTest, ClearingThatMissesTheDiskSaysSoAndDoesNotReportTheProgressCleared) {

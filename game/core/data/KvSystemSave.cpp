@@ -25,6 +25,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/core/data/SaveKeys.h"
+#include "game/core/data/SettingsSave.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/progression/cloud/KvClient.h"
 #include "game/services/TrackingManager.h"
@@ -204,6 +205,24 @@ void ReadRow(KvSystem& hub, const Row& row) {
     }
 }
 
+// Whether the stored value is the field's; a value stored in another kind is not, nor is a
+// collection (no setting is one).
+template <class Row>
+bool StoredAsField(KvSystem& hub, const Row& row) {
+    using F = typename Row::Field;
+    if constexpr (std::is_arithmetic_v<F> || std::is_same_v<F, std::string>) {
+        if (PlayerPrefs::KindOf(row.key) != KindOfForm(row.form)) {
+            return false;
+        }
+        try {
+            return ReadStored(row) == Of<typename Row::Record>(hub).*row.member;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return false;
+}
+
 // ---- what the player is told --------------------------------------------------------------
 
 // A failed flush is told once a session; the store's own error line gives each reason.
@@ -262,6 +281,22 @@ bool WriteDurably(const std::filesystem::path& path, const std::string& content)
 }
 
 }  // namespace
+
+// ---- the settings alone ------------------------------------------------------------------
+
+bool SaveSettings(KvSystem& hub) {
+    if (!hub.isDataLoadOK) {
+        return false;
+    }
+    bool changed = false;
+    ForEachKey([&hub, &changed](const auto& row) {
+        if (row.isSetting && !StoredAsField(hub, row)) {
+            WriteRow(hub, row);
+            changed = true;
+        }
+    });
+    return !changed || PlayerPrefs::Save();
+}
 
 // ---- the hub's steps that keys are read back through -------------------------------------
 

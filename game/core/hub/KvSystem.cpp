@@ -7,6 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunSeed.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -59,8 +60,9 @@ using engine::PlayerPrefs;
 using engine::Time;
 
 namespace {
-// The shared generator is seeded with the low 16 bits of the local time in 100-ns ticks.
-int LocalTimeSeed() { return static_cast<int>(engine::Clock::LocalNowTicks() & 0xFFFF); }
+// The shared generator is seeded with the low 16 bits of the local time in 100-ns ticks, or
+// from the run's seed when it has one.
+int LocalTimeSeed() { return engine::RunSeed::SelfSeed(static_cast<int>(engine::Clock::LocalNowTicks() & 0xFFFF)); }
 
 // The scenes a battle position may name.
 bool IsBattleSceneIndex(int index) { return index >= 2 && index <= 6; }

@@ -2,8 +2,8 @@
 // their position is taken, easy ones first after a loss, and random draws by difficulty.
 
 #include <algorithm>
-#include <random>
 
+#include "engine/core/Random.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigBattle.h"
 #include "game/config/tables/ConfigBossOnMapByLevel.h"
@@ -130,8 +130,9 @@ void ControlMap2D::CheckInitNewMission() {
         return;
     }
     countEasy = CountEasyMission();
-    std::mt19937 fresh{std::random_device{}()};
-    const int k = std::uniform_int_distribution<int>(0, 2)(fresh);
+    // A fresh generator, not the shared one; it seeds itself, from the run's seed when it has one.
+    engine::SystemRandom fresh;
+    const int k = fresh.Next(0, 3);
     for (int i = 0; i <= k; ++i) {
         InitNewMission();
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "game/core/data/SettingsSave.h"
 #include "game/core/hub/KvSystem.h"
 #include "game/effects/SoundManager.h"
 #include "game/services/TrackingManager.h"
@@ -191,6 +192,7 @@ void OptionController::SenRelease() {
 }
 
 void OptionController::OnAcceptClick() {
+    SaveSettings(*KvSystem::instance());
     gameObject().SetActive(false);
     if (KvSystem::instance()->curSceneID == SceneID::Map) {
         SoundManager::instance()->SetEnableSoundBG();

@@ -2,7 +2,7 @@
 // The options screen: the turn sensitivity, the music, effect sounds and automatic ammunition
 // switches, the damage-number choice, and the buttons to the cloud sync and gift-code screens.
 // Each change goes into the player's settings at once; Close puts back what was there when
-// the screen opened (except the damage numbers), Accept keeps it. Neither saves.
+// the screen opened (except the damage numbers), Accept keeps it and stores it at once.
 
 #include <string>
 
