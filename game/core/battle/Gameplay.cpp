@@ -356,6 +356,8 @@ void Gameplay::Win() {
     if (curMis > kLoggedMissionCounter) {
         Log::Info("SingletonMono<KvSystem>.instance.CurMis" + std::to_string(curMis));
     }
+    // Ended before its result opens, so neither the back key nor the background pauses it.
+    hub->isGameEnded = true;
     GuiManager::instance()->Show("uiResultControl");
     if (KvAchievementManager* achievements = Achievements()) {
         achievements->Counter(AchievementType::FinishMission, 1);
