@@ -194,6 +194,7 @@ void ZombieBase::Init(int zombieid, float biasHealth) {
         stateManager_->SetAnimationSpeed(1.0f);
     }
     isDeadByIceExplosion = false;
+    outsideWaves = false;
 
     SetOwnColliderEnabled(false);
     initZombieState = InitState::INIT_STEP_BASE_1;
@@ -982,7 +983,9 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, S
                 CountQuest(QuestType::KillingZombie_Type_Head, kind);
             }
         }
-        ++ControlResult::zombieKilled.get();
+        if (!outsideWaves) {
+            ++ControlResult::zombieKilled.get();
+        }
         CountQuest(QuestType::KillZombies);
         CountQuest(QuestType::KillingZombie_Type, kind);
         KvSystem* hub = Hub();

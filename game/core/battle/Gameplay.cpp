@@ -274,6 +274,9 @@ engine::Routine Gameplay::EndGuiWaveCompleted(float time) {
 // ---- deaths and removals -----------------------------------------------------------------
 
 void Gameplay::ReallyDead(ZombieBase* zombie) {
+    if (zombie && zombie->outsideWaves) {
+        return;
+    }
     CountBossDeath(zombie);
     if (IsBossBattle()) {
         return;
@@ -305,6 +308,9 @@ void Gameplay::CountBossDeath(ZombieBase* zombie) {
 }
 
 void Gameplay::ZombieDestroyed(ZombieBase* zombie) {
+    if (zombie && zombie->outsideWaves) {
+        return;
+    }
     _zombiesRemoved += 1;
     if (!currBattle || !IsCurrentWave(currWaveBattle)) {
         return;
