@@ -172,6 +172,19 @@ void FillReport(nlohmann::ordered_json& report) {
         }
     }
     report["walkerChests"] = walkers;
+    // How far each live zombie out stands from the player, on the ground, to a hundredth.
+    nlohmann::ordered_json reach = nlohmann::ordered_json::array();
+    if (hub && hub->zombilePool && hub->player) {
+        const engine::Vector3 standing = hub->player->transform().position();
+        for (const auto& zombie : hub->zombilePool->zombiesSpawned) {
+            if (!zombie || !zombie->isStartedAction || zombie->isDeadAlready) {
+                continue;
+            }
+            const engine::Vector3 at = zombie->transform().position();
+            reach.push_back(std::round(std::hypot(at.x - standing.x, at.z - standing.z) * 100.0) / 100.0);
+        }
+    }
+    report["zombieDistances"] = reach;
     if (KvSystem* game = KvSystem::FindInstance()) {
         report["sensitivity"] = std::round(static_cast<double>(game->GetSensitivity()) * 100.0) / 100.0;
         report["music"] = game->userData.isEnableSoundBG;

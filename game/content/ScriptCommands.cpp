@@ -132,7 +132,9 @@ void Revive(const Arguments&) {
 }
 
 // One zombie of each walker kind (its first table row), four metres before the player and
-// facing it, side by side.
+// facing it, side by side. They stand beside the battle's own zombies, outside its waves: their
+// deaths and removals change none of the battle's counts, so its waves and its win wait for
+// its own.
 void Walkers(const Arguments&) {
     KvSystem* hub = KvSystem::FindInstance();
     if (!hub || !hub->zombilePool) {
@@ -167,7 +169,9 @@ void Walkers(const Arguments&) {
             throw std::runtime_error("no template of kind " + std::to_string(static_cast<int>(model)));
         }
         object->transform().LookAt({player.transform().position().x, at.y, player.transform().position().z});
-        object->GetComponent<ZombieBase>()->StartAction(AppearanceType::Normal, at);
+        auto* zombie = object->GetComponent<ZombieBase>();
+        zombie->outsideWaves = true;
+        zombie->StartAction(AppearanceType::Normal, at);
     }
 }
 

@@ -202,6 +202,8 @@ void SoundManager::SetEnableSoundBG() {
             Channel* channel = GetFreeAudioSource(clip->length(), path);
             std::erase_if(*listAudioSource, [channel](const engine::Ref<Channel>& held) { return held.Get() == channel; });
             channel->SetClip(clip);
+            // A channel's loop takes effect when it starts, and a playing one is not restarted.
+            channel->SetLoop(true);
             channel->Play();
             bgAuSourceSound = channel;
         }

@@ -113,8 +113,14 @@ void ZombieBase::Init(int zombieid, float biasHealth) {
     rightAimBoss = row.rightAimBoss;
     isDeadImmediate = false;
     moveSpeed = 0.0f;
+    // A pooled zombie starts its life as a new one: neither slowed nor frozen, its clips at speed.
     beingSlow = false;
+    beingFrozen = false;
+    if (stateManager_) {
+        stateManager_->SetAnimationSpeed(1.0f);
+    }
     isDeadByIceExplosion = false;
+    outsideWaves = false;
 
     SetOwnColliderEnabled(false);
     initZombieState = InitState::INIT_STEP_BASE_1;

@@ -299,6 +299,9 @@ public:
     int64_t countFrameCheckDead = -1;
     bool isDeadByIceExplosion = false;
     bool isDeadImmediate = false;
+    // Put in the scene outside the waves' slots (a scripted test's walkers): its death and its
+    // removal count in none of the battle's numbers. Cleared by Init.
+    bool outsideWaves = false;
     engine::Vector3 posEffexplore;
     ZombiePart partDead = ZombiePart::None;
     // The wave's speed for this zombie; every speed change starts from it.

@@ -542,7 +542,9 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, S
                 CountQuest(QuestType::KillingZombie_Type_Head, kind);
             }
         }
-        ++ControlResult::zombieKilled.get();
+        if (!outsideWaves) {
+            ++ControlResult::zombieKilled.get();
+        }
         CountQuest(QuestType::KillZombies);
         CountQuest(QuestType::KillingZombie_Type, kind);
         KvSystem* hub = Hub();

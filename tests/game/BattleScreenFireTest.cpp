@@ -294,6 +294,32 @@ TEST_F(BattleScreenShotTest, AHeadShotKillsTheWalkerAndCountsAHeadShot) {
     }
 }
 
+TEST_F(BattleScreenShotTest, AWalkerInFrontOfTheEyeIsHitWhateverItsDistance) {
+    // Nearer than a metre only the head is in the view's pitch range.
+    const struct {
+        float distance;
+        BonePartName aim;
+    } cases[] = {{0.3f, BonePartName::Head},        {0.5f, BonePartName::Head},        {0.7f, BonePartName::Head},
+                 {1.0f, BonePartName::Head},        {1.0f, BonePartName::BackCenter},  {1.2f, BonePartName::Head},
+                 {1.5f, BonePartName::Head},        {1.5f, BonePartName::BackCenter},  {2.0f, BonePartName::BackCenter},
+                 {3.0f, BonePartName::Head},        {5.0f, BonePartName::BackCenter},  {10.0f, BonePartName::Head},
+                 {10.0f, BonePartName::BackCenter}};
+    const Vector3 facing = player->transform().forward();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.distance << (c.aim == BonePartName::Head ? " head" : " body"));
+        AimAt(Eye() + facing);
+        ZombieWalk* walker = WalkerAhead(c.distance);
+        ASSERT_NE(walker, nullptr);
+        AimAt(Centre(walker, c.aim));
+        const int hp = walker->curTotalHP;
+        EXPECT_FALSE(Fire(walker).empty());
+        Frames(1, kTick);
+        EXPECT_LT(walker->curTotalHP, hp);
+        walker->Despawn();
+        Frames(1, kTick);
+    }
+}
+
 TEST_F(BattleScreenShotTest, APenetratingShotDamagesEachWalkerOnceAndLeavesOneTrailToTheLastEntry) {
     weapon.penetrateLimit = 6;
     // A thick shot: two volumes of each walker on its line.
@@ -396,7 +422,7 @@ TEST_F(BattleScreenShotTest, AShotgunSpreadsItsPelletsInsideItsConeAndNoneFiresN
         SCOPED_TRACE(pellets);
         weapon.bulletCount = static_cast<uint8_t>(pellets);
         const Vector3 forward = player->transform().forward();
-        const Vector3 from = Eye() + forward;
+        const Vector3 from = Eye();
         const int trails = screen->trailsDrawn;
         const size_t hits = Fire(target).size();
         // In a closed room every pellet strikes the walker or the room.

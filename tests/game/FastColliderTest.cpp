@@ -62,6 +62,10 @@ TEST(MathExTest, TwoSegmentsMeetAtTheirNearestPoints) {
         {{0, 0, 0}, {4, 0, 0}, {-2, 1, 0}, {2, 1, 0}, 1.0f, {0, 0, 0}, {0, 1, 0}},
         // Parallel and past the second's end.
         {{3, 0, 0}, {5, 0, 0}, {0, 1, 0}, {1, 1, 0}, 4.0f + 1.0f, {3, 0, 0}, {1, 1, 0}},
+        // A long shot past a sphere's node of almost no length, across the shot's middle.
+        {{0, 0, 0}, {0, 0, -31}, {0.5f, 0, -2}, {0.5f, 0.0001f, -2}, 0.25f, {0, 0, -2}, {0.5f, 0, -2}},
+        // The same node seen from the other end of the shot.
+        {{0, 0, -31}, {0, 0, 0}, {0.5f, 0, -2}, {0.5f, 0.0001f, -2}, 0.25f, {0, 0, -2}, {0.5f, 0, -2}},
     };
     for (const Case& c : cases) {
         Vector3 at1;

@@ -149,6 +149,37 @@ TEST_F(PauseScreenTest, TheBackKeyDoesNotPauseWhileADialogTakesItOrTheBattleHasE
     EXPECT_FALSE(gui->IsShowing("pauseGameUIController"));
 }
 
+TEST_F(PauseScreenTest, OverAWonBattlesResultNeitherTheBackKeyNorTheBackgroundPauses) {
+    // Its one wave done: the battle is won.
+    gameplay->ShowGuiCooldown();
+    ASSERT_TRUE(ResultShown());
+    EXPECT_TRUE(hub->isGameEnded) << "ended before its result opened";
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key" : "background");
+        if (backKey) {
+            PressBack();
+        } else {
+            hub->OnApplicationPause(true);
+            Frames(1);
+            hub->OnApplicationPause(false);
+            Frames(1);
+        }
+        EXPECT_EQ(hub->gameCurState, GameState::GAME_STATE_ACTION_PHRASE);
+        EXPECT_FALSE(gui->IsShowing("pauseGameUIController"));
+        EXPECT_TRUE(ResultShown());
+    }
+}
+
+TEST_F(PauseScreenTest, LeavingFromThePauseScreenEndsTheBattleAndFreesTheZombiesOfTheNext) {
+    Pause();
+    ReviveUI::isNeedPauseZB = true;
+    pause->OnExitClick();
+    box->OnBtnYes();
+    EXPECT_TRUE(hub->isGameEnded);
+    ASSERT_TRUE(RunUntil([&] { return hub->gameCurState == GameState::GAME_STATE_MAP; }, 3000));
+    EXPECT_FALSE(ReviveUI::isNeedPauseZB.get());
+}
+
 TEST_F(PauseScreenTest, ResumingAppliesTheMusicSettingChangedMeanwhile) {
     Pause();
     hub->userData.isEnableSoundBG = false;

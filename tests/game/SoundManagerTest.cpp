@@ -186,6 +186,19 @@ TEST_F(SoundManagerTest, EachSceneHasItsMusicLoopingAndTheSplashFadesItOut) {
     }
 }
 
+TEST_F(SoundManagerTest, TheFirstMusicOfARunLoopsPastTheEndOfItsClip) {
+    sounds->SetEnableSoundBG();
+    // 25 s, past the 20 s of the map's clip.
+    Frames(50, 0.5);
+    SoundManager::Channel* music = sounds->bgAuSourceSound.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isPlaying());
+    const std::vector<engine::AudioPlayRecord> plays = Recording().RecordsOf("Test/Map");
+    ASSERT_EQ(plays.size(), 1u) << "started once, never restarted";
+    EXPECT_TRUE(plays.front().loop);
+    EXPECT_TRUE(plays.front().playing());
+}
+
 TEST_F(SoundManagerTest, ALoopSlotOutsideTheThreeDoesNothingAndSaysSo) {
     for (const int slot : {-1, 3}) {
         log.Clear();

@@ -296,6 +296,21 @@ TEST_F(ZombieWalkTest, ANormalDeathPlaysItsClipWithoutARagdollOnEveryDevice) {
     DeviceInfo::instance().SetPerformanceLevel(PerformanceLevel::High);
 }
 
+TEST_F(ZombieWalkTest, AWalkerKilledFrozenStartsItsNextLifeFromThePoolUnfrozenAndWalks) {
+    const Vector3 spawn{-2.5f, 0, -24.0f};
+    ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, spawn);
+    Frames(3);
+    walker->FreezeZombie();
+    walker->BeHit(100000, ZombiePart::BodyUpper, walker->transform().position(), Vector3::forward(), false);
+    EXPECT_TRUE(walker->isDeadByIceExplosion);
+    ASSERT_TRUE(RunUntil([&] { return walker->isDespawned; }, 600)) << "an iced body bursts and goes";
+    ZombieWalk* again = StartWalker(ZombieModel::Homeless, kWalker, spawn);
+    ASSERT_EQ(again, walker) << "the pool hands the same zombie out again";
+    EXPECT_TRUE(again->IsSafeToChangeState());
+    EXPECT_FLOAT_EQ(again->stateManager()->animManager()->curAnimSpeed, 1.0f);
+    Walk(again);
+}
+
 TEST_F(ZombieWalkTest, ADeathWhileAppearingHasNoClipAndFallsAsARagdoll) {
     ZombieWalk* walker = StartWalker(ZombieModel::Homeless, kWalker, {0, 0, -10.0f});
     Frames(3);

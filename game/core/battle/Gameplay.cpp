@@ -274,6 +274,9 @@ engine::Routine Gameplay::EndGuiWaveCompleted(float time) {
 // ---- deaths and removals -----------------------------------------------------------------
 
 void Gameplay::ReallyDead(ZombieBase* zombie) {
+    if (zombie && zombie->outsideWaves) {
+        return;
+    }
     CountBossDeath(zombie);
     if (IsBossBattle()) {
         return;
@@ -305,6 +308,9 @@ void Gameplay::CountBossDeath(ZombieBase* zombie) {
 }
 
 void Gameplay::ZombieDestroyed(ZombieBase* zombie) {
+    if (zombie && zombie->outsideWaves) {
+        return;
+    }
     _zombiesRemoved += 1;
     if (!currBattle || !IsCurrentWave(currWaveBattle)) {
         return;
@@ -356,6 +362,8 @@ void Gameplay::Win() {
     if (curMis > kLoggedMissionCounter) {
         Log::Info("SingletonMono<KvSystem>.instance.CurMis" + std::to_string(curMis));
     }
+    // Ended before its result opens, so neither the back key nor the background pauses it.
+    hub->isGameEnded = true;
     GuiManager::instance()->Show("uiResultControl");
     if (KvAchievementManager* achievements = Achievements()) {
         achievements->Counter(AchievementType::FinishMission, 1);

@@ -334,6 +334,9 @@ constexpr int kShotMask = GlobalLayersMask::DynamicObjectMask | GlobalLayersMask
                           GlobalLayersMask::GroundMask | GlobalLayersMask::EquipmentMask;
 // A thinner shot is cast as a ray.
 constexpr float kThinShotRadius = 0.2f;
+// The zombies' own bodies, which a shot may start inside.
+constexpr int kBodyMask = GlobalLayersMask::ZombieMask | GlobalLayersMask::EquipmentMask;
+constexpr float kStartProbeRadius = 0.01f;
 
 // For each place, the first strictly nearest of the rest moves in.
 void SortByDistance(std::vector<engine::RaycastHit>& hits) {
@@ -420,6 +423,21 @@ bool KvUtil::GetZombieColForGun(const Vector3& lineStart, const Vector3& lineEnd
     raycastHits = radius > kThinShotRadius
                       ? engine::Physics::SphereCastAll(ray, radius, line.magnitude(), kShotMask)
                       : engine::Physics::RaycastAll(ray, line.magnitude(), kShotMask);
+    // A ray misses a body it starts in: a zombie standing round the shot's start is met there,
+    // and its hit volumes decide what the shot strikes.
+    for (engine::Collider* holder : engine::Physics::OverlapSphere(lineStart, kStartProbeRadius, kBodyMask)) {
+        const bool listed = std::any_of(raycastHits.begin(), raycastHits.end(),
+                                        [holder](const engine::RaycastHit& hit) { return hit.collider == holder; });
+        if (!listed) {
+            engine::RaycastHit hit;
+            hit.collider = holder;
+            hit.transform = &holder->transform();
+            hit.point = lineStart;
+            hit.normal = -line.normalized();
+            hit.distance = 0.0f;
+            raycastHits.push_back(hit);
+        }
+    }
     SortByDistance(raycastHits);
     return !raycastHits.empty();
 }

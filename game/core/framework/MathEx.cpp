@@ -1,5 +1,6 @@
 #include "game/core/framework/MathEx.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace holdout {
@@ -33,6 +34,20 @@ float MathEx::SqrDistanceSegmentToSegment(const Vector3& start1, const Vector3& 
     const float c = Vector3::Dot(v, v);
     const float d = Vector3::Dot(u, w);
     const float e = Vector3::Dot(v, w);
+    // A segment of almost no length (a sphere's node) is its start: the general solution below
+    // loses every digit to cancellation against it.
+    if (c < SMALL_NUM) {
+        const float sc = a < SMALL_NUM ? 0.0f : std::clamp(-d / a, 0.0f, 1.0f);
+        closestPt1 = start1 + u * sc;
+        closestPt2 = start2;
+        return (closestPt1 - closestPt2).sqrMagnitude();
+    }
+    if (a < SMALL_NUM) {
+        const float tc = std::clamp(e / c, 0.0f, 1.0f);
+        closestPt1 = start1;
+        closestPt2 = start2 + v * tc;
+        return (closestPt1 - closestPt2).sqrMagnitude();
+    }
     const float det = a * c - b * b;
     float sN = 0.0f;
     float sD = det;

@@ -51,6 +51,7 @@
 #include "game/ui/map/ControlResult.h"
 #include "game/ui/map/UnlockItemUI.h"
 #include "game/ui/screens/KvTutorialManager.h"
+#include "game/ui/screens/ReviveUI.h"
 #include "game/ui/transition/TransitionManager.h"
 
 namespace holdout {
@@ -214,6 +215,9 @@ void KvSystem::EnterState(GameState state) {
                 sceneManager->HideSplash();
             }
             endBattle = true;
+            // Every way out of a battle passes here: its zombies' pause for the revive offer
+            // must not hold the next battle's.
+            ReviveUI::isNeedPauseZB = false;
             LoadSceneWithLoading(SceneID::Map);
             break;
         case GameState::GAME_STATE_MAP:

@@ -40,6 +40,8 @@ namespace {
 constexpr float kFullTurn = 6.283185f;
 // DynamicObject, Fence and Ground: what a ray without a target can strike.
 constexpr int kFreeRayMask = 19456;
+// How far ahead of the eye a shot's length is counted from.
+constexpr float kShotStartAhead = 1.0f;
 
 float BulletSpeedOf(const GunController& gun) {
     return gun.gunLoader && gun.gunLoader->configAnim ? gun.gunLoader->configAnim->bulletSpeed : 0.0f;
@@ -238,8 +240,10 @@ void MainUIEvent::FireDoneEvent() {
                      },
                      0.0f, kSpreadRecoverSeconds)
                      .SetEase(engine::Ease::Linear);
-    const Vector3 fromPoint = EyePosition() + direction;
-    const Vector3 toPoint = fromPoint + direction * lenghtTest;
+    // The shot is tested from the eye: a zombie standing nearer than its length's start, or
+    // holding it, is still in front of the player. Its end stays where the weapons were tuned.
+    const Vector3 fromPoint = EyePosition();
+    const Vector3 toPoint = fromPoint + direction * (kShotStartAhead + lenghtTest);
     listZBOBHitted.clear();
     if (kind == GunType::AutoAim) {
         FireDoneAutoAim(fromPoint, toPoint);

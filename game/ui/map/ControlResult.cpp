@@ -77,7 +77,8 @@ void ControlResult::ShowMe() {
     grantedCash = 0;
     grantedGold = 0;
     KvSystem* hub = KvSystem::instance();
-    hub->isGameEnded = false;
+    // Whatever opened the result, the battle has ended; the next battle's loading clears it.
+    hub->isGameEnded = true;
     if (MainUIEvent::IsInstanceValid()) {
         MainUIEvent::instance()->DisableEffect();
         MainUIEvent::instance()->StopGunAnimation();

@@ -85,6 +85,7 @@ void PauseGameUI::ExitBattle() {
     KvSystem* hub = KvSystem::instance();
     GuiManager* gui = GuiManager::instance();
     hub->endBattle = true;
+    hub->isGameEnded = true;
     if (gui->comboController && gui->comboController->combo) {
         gui->comboController->combo->EndCombo();
     }

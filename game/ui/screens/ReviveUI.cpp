@@ -94,6 +94,8 @@ void ReviveUI::CancleClick() {
     }
     GuiManager::instance()->Hide("reviveUIController");
     deadCound += 1;
+    // The offer declined, the battle is lost: ended before its result opens.
+    hub->isGameEnded = true;
     GuiManager::instance()->Show("uiResultControl");
     if (hub->trackingManager) {
         hub->trackingManager->EndMission(BattleResult::LOST);
