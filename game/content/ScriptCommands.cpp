@@ -315,6 +315,18 @@ engine::Script::Command NoWords(void (*command)(const Arguments&)) {
     };
 }
 
+// Hides or shows the hands with the held weapon, for a frame of the place behind them.
+void Hands(const Arguments& arguments) {
+    if (arguments.size() != 1 || (arguments[0] != "on" && arguments[0] != "off")) {
+        throw std::runtime_error("hands needs on or off");
+    }
+    GunController& gun = BattleGun();
+    if (!gun.handModel) {
+        throw std::runtime_error("the weapon has no hands");
+    }
+    gun.handModel->SetActive(arguments[0] == "on");
+}
+
 }  // namespace
 
 void RegisterScriptCommands() {
@@ -333,6 +345,7 @@ void RegisterScriptCommands() {
     engine::Script::SetCommand("fire-release", NoWords(FireRelease));
     engine::Script::SetCommand("change-gun", NoWords(ChangeGun));
     engine::Script::SetCommand("arm", Arm);
+    engine::Script::SetCommand("hands", Hands);
     engine::Script::SetCommand("auto-ammo", AutoAmmo);
 }
 

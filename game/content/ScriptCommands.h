@@ -10,6 +10,7 @@ namespace holdout::content {
 //   revive               the revive screen's revive
 //   save                 saves the game
 //   tutorial-done        the tutorial counts as played, so the game saves
+//   hands on|off         shows or hides the hands with the held weapon
 void RegisterScriptCommands();
 
 // The game's own steps, registered before a script is read so that their lines are checked:

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Templates.h"
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigEff.h"
@@ -107,7 +108,13 @@ void EffectPoolManager::InitEff(const std::string& path, int num) {
     }
     for (int i = 0; i < num; ++i) {
         try {
-            SpawnEff(path);
+            // A preloaded instance stays out but shows nothing: its bursts would otherwise
+            // play where the pool stands, round the player, as the battle opens.
+            if (engine::GameObject* instance = SpawnEff(path)) {
+                for (engine::ParticleSystem* particles : instance->GetComponentsInChildren<engine::ParticleSystem>()) {
+                    particles->Stop(false, engine::ParticleStopBehavior::StopEmittingAndClear);
+                }
+            }
         } catch (const std::exception&) {
             engine::Log::Info("Init SpawnEff " + path + " exception");
             return;

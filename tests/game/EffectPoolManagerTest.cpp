@@ -10,6 +10,8 @@
 
 #include "EffectsFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/content/effects/Emitters.h"
 #include "game/effects/DestroyThisTimed.h"
 #include "game/enemies/HoleBulletEff.h"
 #include "game/ui/battle/HealthBar.h"
@@ -90,6 +92,29 @@ TEST_F(EffectPoolManagerTest, PreloadingSpawnsTheCountOnceAndSpawningThenLoadsNo
     EXPECT_EQ(EffectPool()->SpawnedCount(), 3u);
     effects->InitEff("Test/Absent", 2);
     EXPECT_EQ(Warnings(), 0u);
+}
+
+TEST_F(EffectPoolManagerTest, APreloadedBurstShowsNothingUntilItsInstanceIsUsed) {
+    templates.push_back("Test/Blast");
+    engine::Templates::Register("Test/Blast", [] {
+        engine::GameObject* blast = engine::GameObject::Create("Blast");
+        content::AddEmitter(blast, "Smoke", {engine::Color::white(), engine::Color::white()},
+                            content::EmitterStart::OnActivation)
+            ->gameObject()
+            .SetActive(true);
+        return blast;
+    });
+    effects->InitEff("Test/Blast", 2);
+    Frames(20);
+    ASSERT_EQ(EffectPool()->SpawnedCount(), 2u) << "the instances stay out";
+    for (engine::GameObject* instance : EffectPool()->Spawned()) {
+        EXPECT_EQ(instance->GetComponentInChildren<engine::ParticleSystem>()->particleCount(), 0);
+    }
+    engine::GameObject* used = EffectPool()->Spawned()[0];
+    effects->DeSpawnEff(used);
+    ASSERT_EQ(effects->SpawnEff("Test/Blast"), used);
+    Frames(5);
+    EXPECT_GT(used->GetComponentInChildren<engine::ParticleSystem>()->particleCount(), 0) << "a use bursts";
 }
 
 class HealthBarTest : public EffectPoolManagerTest {

@@ -79,7 +79,8 @@ GameObject* BuildLoadingManager() {
     LoadingTipCotroller* tipController = AddTips(manager, ui);
     AddProgressPanel(manager, ui, tipController);
 
-    GameObject* touch = AddLocalizedButton(ui, "TouchToPlay", "Touch to continue", 320, 64, {0, -170, 0}, {}, 105);
+    // Clear above the progress panel's caption, so that "loading . . . 100%" stays readable.
+    GameObject* touch = AddLocalizedButton(ui, "TouchToPlay", "Touch to continue", 320, 64, {0, -110, 0}, {}, 105);
     MakePanel(touch, 102);
     touch->AddComponent<TouchToPlayButton>();
     touch->SetActive(false);

@@ -35,8 +35,9 @@ GameObject* BuildReviveUI() {
     revive->priceSP = AddLabel(root, "Price", std::to_string(revive->price), 36, {30, 50, 0}, 2);
     const int barWidth = static_cast<int>(revive->maxWid);
     AddPanel(root, "BarBack", "ui_1103_Atlas", "progress_back", barWidth, 26, {0, -15, 0}, 1);
-    engine::UISprite* bar = AddPanel(root, "Bar", "ui_1103_Atlas", "progress_fore", barWidth, 26,
-                                     {-barWidth / 2.0f, -15, 0}, 2);
+    // Laid over the track, then pinned at its left end (the pivot keeps the drawn place), so
+    // that the countdown shortens toward the left inside the track.
+    engine::UISprite* bar = AddPanel(root, "Bar", "ui_1103_Atlas", "progress_fore", barWidth, 26, {0, -15, 0}, 2);
     bar->SetPivot(engine::UIPivot::Left);
     revive->timeBack = bar;
     AddLocalizedButton(root, "BtnRevive", "Revive", 240, 64, {-140, -100, 0}, OnRevive([](ReviveUI& r) { r.OkClick(); }), 2);
