@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
         OpenStoredSettings(options);
         Input::Install();
         UISystem::Activate();
-        Report::AddProvider("game", holdout::FillReport);
+        holdout::AddReportMembers();
         if (options.demo) {
             holdout::app::BuildDemoScene();
             if (options.headless && !options.frames) {

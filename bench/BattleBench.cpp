@@ -145,7 +145,7 @@ KvSystem& EnterBattle() {
     engine::Input::Install();
     engine::UISystem::Activate();
     // The script's waits read the run report.
-    engine::Report::AddProvider("game", FillReport);
+    AddReportMembers();
     InitGame();
     engine::Script::Start(engine::Script::Parse(kPlayScript), false);
     for (int frame = 0; frame < kMaxFramesToBattle; ++frame) {

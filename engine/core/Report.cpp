@@ -12,55 +12,93 @@ namespace engine {
 
 namespace {
 
-struct NamedProvider {
+struct NamedMember {
     std::string name;
-    Report::Provider fill;
+    Report::Member value;
 };
 
-std::vector<NamedProvider>& Providers() {
-    static std::vector<NamedProvider> providers;
+std::vector<NamedMember>& Members() {
+    static std::vector<NamedMember> members;
     static const bool hooked = [] {
         Application::AddHook(FramePhase::Reset, "Report", [] { Report::Reset(); });
         return true;
     }();
     (void)hooked;
-    return providers;
+    return members;
+}
+
+// The members the engine itself keeps: the first two and the last two of every report.
+std::optional<nlohmann::ordered_json> EngineMember(std::string_view name) {
+    if (name == "frames") {
+        return Time::frameCount();
+    }
+    if (name == "scene") {
+        return SceneLoader::activeSceneIndex();
+    }
+    if (name == "errors") {
+        return Log::ErrorCount();
+    }
+    if (name == "warnings") {
+        return Log::WarningCount();
+    }
+    return std::nullopt;
+}
+
+std::optional<nlohmann::ordered_json> Evaluate(std::string_view name, const Report::Member& value) {
+    try {
+        return value();
+    } catch (const std::exception& error) {
+        Log::Error("Report member " + std::string(name) + " failed: " + error.what());
+        return std::nullopt;
+    }
 }
 
 }  // namespace
 
-void Report::AddProvider(std::string name, Provider provider) {
-    auto& providers = Providers();
-    auto it = std::find_if(providers.begin(), providers.end(), [&](const NamedProvider& p) { return p.name == name; });
-    if (it != providers.end()) {
-        it->fill = std::move(provider);
+void Report::AddMember(std::string name, Member member) {
+    auto& members = Members();
+    auto it = std::find_if(members.begin(), members.end(), [&](const NamedMember& m) { return m.name == name; });
+    if (it != members.end()) {
+        it->value = std::move(member);
     } else {
-        providers.push_back({std::move(name), std::move(provider)});
+        members.push_back({std::move(name), std::move(member)});
     }
 }
 
-void Report::RemoveProvider(const std::string& name) {
-    std::erase_if(Providers(), [&](const NamedProvider& p) { return p.name == name; });
+void Report::RemoveMember(std::string_view name) {
+    std::erase_if(Members(), [&](const NamedMember& m) { return m.name == name; });
+}
+
+std::optional<nlohmann::ordered_json> Report::Read(std::string_view name) {
+    if (auto value = EngineMember(name)) {
+        return value;
+    }
+    const auto& members = Members();
+    const auto it = std::find_if(members.begin(), members.end(), [&](const NamedMember& m) { return m.name == name; });
+    if (it == members.end()) {
+        return std::nullopt;
+    }
+    // A copy: a member may add or remove members.
+    const Report::Member value = it->value;
+    return Evaluate(name, value);
 }
 
 nlohmann::ordered_json Report::Build() {
     nlohmann::ordered_json report = nlohmann::ordered_json::object();
-    report["frames"] = Time::frameCount();
-    report["scene"] = SceneLoader::activeSceneIndex();
-    // A copy: a provider may add or remove providers.
-    const std::vector<NamedProvider> providers = Providers();
-    for (const NamedProvider& provider : providers) {
-        try {
-            provider.fill(report);
-        } catch (const std::exception& error) {
-            Log::Error("Report provider " + provider.name + " failed: " + error.what());
+    report["frames"] = *EngineMember("frames");
+    report["scene"] = *EngineMember("scene");
+    // A copy: a member may add or remove members.
+    const std::vector<NamedMember> members = Members();
+    for (const NamedMember& member : members) {
+        if (auto value = Evaluate(member.name, member.value)) {
+            report[member.name] = std::move(*value);
         }
     }
-    report["errors"] = Log::ErrorCount();
-    report["warnings"] = Log::WarningCount();
+    report["errors"] = *EngineMember("errors");
+    report["warnings"] = *EngineMember("warnings");
     return report;
 }
 
-void Report::Reset() { Providers().clear(); }
+void Report::Reset() { Members().clear(); }
 
 }  // namespace engine

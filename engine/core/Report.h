@@ -1,24 +1,29 @@
 #pragma once
 // The run report: a JSON summary of the run that `--report` prints and the headless script's
-// `until` steps wait on. Members: "frames", "scene", then every provider's members in the
-// order the providers were added, then "errors" and "warnings" (the log's counts) last.
+// `until` steps wait on. Members: "frames", "scene", then every added member in the order
+// the members were added, then "errors" and "warnings" (the log's counts) last.
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class Report {
 public:
-    using Provider = std::function<void(nlohmann::ordered_json&)>;
+    // A member's value now; none leaves the member out of the report at this moment.
+    using Member = std::function<std::optional<nlohmann::ordered_json>()>;
 
-    // A provider writes its members into the report object. Adding a name again replaces
-    // that provider in its place.
-    static void AddProvider(std::string name, Provider provider);
-    static void RemoveProvider(const std::string& name);
+    // Adding a name again replaces that member in its place.
+    static void AddMember(std::string name, Member member);
+    static void RemoveMember(std::string_view name);
 
-    // A provider that throws is logged and leaves out what it had not written.
+    // One member's value, from that member alone: none when there is no such member or it
+    // has no value now. A member that throws is logged and has none.
+    static std::optional<nlohmann::ordered_json> Read(std::string_view name);
+    // Every member's value; one that throws is logged and left out.
     static nlohmann::ordered_json Build();
 
     static void Reset();

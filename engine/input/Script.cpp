@@ -416,13 +416,14 @@ bool MemberMatches(const nlohmann::ordered_json& member, const std::string& valu
 // True when the step is over and the next may run in this frame.
 bool RunUntil(const ScriptStep& step) {
     RunnerState& state = State();
-    const nlohmann::ordered_json report = Report::Build();
-    const auto member = report.find(step.text);
-    if (member != report.end() && MemberMatches(*member, step.value)) {
+    // The member waited on alone: a wait reads it every frame, and the whole report costs more
+    // than the frame it waits in.
+    const std::optional<nlohmann::ordered_json> member = Report::Read(step.text);
+    if (member && MemberMatches(*member, step.value)) {
         return true;
     }
     if (state.progress >= step.frames) {
-        const std::string seen = member == report.end() ? "is missing from the report" : "is " + member->dump();
+        const std::string seen = member ? "is " + member->dump() : "is missing from the report";
         Fail(step, "until " + Shown(step.text) + " " + Shown(step.value) + ": not reached in " +
                        std::to_string(step.frames) + " frames (" + Shown(step.text) + " " + seen + ")");
         return false;

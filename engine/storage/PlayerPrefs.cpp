@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <memory>
@@ -46,6 +47,8 @@ struct Database {
     DatabasePtr db;
     StatementPtr upsert;
     StatementPtr remove;
+    // A brand-new file built without syncs: it is synced before the first commit counts on it.
+    bool fileUnsynced = false;
 };
 
 struct Store {
@@ -182,9 +185,45 @@ std::optional<OpenFailure> CheckOwnDatabase(sqlite3* db) {
     return std::nullopt;
 }
 
-std::optional<OpenFailure> Configure(sqlite3* db) {
+std::optional<OpenFailure> ExecAll(sqlite3* db, std::initializer_list<const char*> statements) {
+    for (const char* sql : statements) {
+        if (const int resultCode = Exec(db, sql); resultCode != SQLITE_OK) {
+            return OpenFailure{IsDamage(resultCode), ErrorText(db, resultCode)};
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr const char* createTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// A brand-new file holds no commit to protect, so its switch to the write-ahead log and its
+// table are written without syncs; a kill at any point leaves a file that opens as an empty
+// store. Every commit after them syncs as always.
+std::optional<OpenFailure> BuildNewFile(sqlite3* db, const PlayerPrefs::Faults& faults) {
+    const auto reached = [&faults](std::string_view step) {
+        if (faults.onNewStoreStep) {
+            faults.onNewStoreStep(step);
+        }
+    };
+    reached("created");
+    if (auto failure = ExecAll(db, {"PRAGMA synchronous=OFF", "PRAGMA journal_mode=WAL"})) {
+        return failure;
+    }
+    reached("log");
+    if (auto failure = ExecAll(db, {createTable, "PRAGMA synchronous=FULL"})) {
+        return failure;
+    }
+    reached("table");
+    return std::nullopt;
+}
+
+std::optional<OpenFailure> Configure(sqlite3* db, bool brandNew, const PlayerPrefs::Faults& faults) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, busyTimeoutMilliseconds);
+    if (brandNew) {
+        return BuildNewFile(db, faults);
+    }
     // Both checks come before the journal mode is set, which writes to the file: a file that
     // is damaged or another program's is moved aside as it was.
     if (auto failure = CheckIntegrity(db)) {
@@ -193,17 +232,7 @@ std::optional<OpenFailure> Configure(sqlite3* db) {
     if (auto failure = CheckOwnDatabase(db)) {
         return failure;
     }
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
-        if (const int resultCode = Exec(db, sql); resultCode != SQLITE_OK) {
-            return OpenFailure{IsDamage(resultCode), ErrorText(db, resultCode)};
-        }
-    }
-    const int resultCode = Exec(db, "CREATE TABLE IF NOT EXISTS prefs("
-                                    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID");
-    if (resultCode != SQLITE_OK) {
-        return OpenFailure{IsDamage(resultCode), ErrorText(db, resultCode)};
-    }
-    return std::nullopt;
+    return ExecAll(db, {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", createTable});
 }
 
 std::optional<OpenFailure> PrepareWrites(Database& database) {
@@ -219,9 +248,11 @@ std::optional<OpenFailure> PrepareWrites(Database& database) {
     return std::nullopt;
 }
 
-// Opens (or creates) the database at `file` and reads every value into `values`.
+// Opens (or creates) the database at `file` and reads every value into `values`. A brand-new
+// one (no file, or an empty one) is built without syncs.
 std::variant<Database, OpenFailure> OpenDatabase(const std::string& file, ValueMap& values,
-                                                 std::vector<std::string>& damagedKeys) {
+                                                 std::vector<std::string>& damagedKeys, bool brandNew,
+                                                 const PlayerPrefs::Faults& faults) {
     sqlite3* raw = nullptr;
     const int resultCode = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database database;
@@ -229,10 +260,11 @@ std::variant<Database, OpenFailure> OpenDatabase(const std::string& file, ValueM
     if (resultCode != SQLITE_OK) {
         return OpenFailure{IsDamage(resultCode), ErrorText(raw, resultCode)};
     }
-    std::optional<OpenFailure> failure = Configure(raw);
+    std::optional<OpenFailure> failure = Configure(raw, brandNew, faults);
     if (!failure) {
         failure = LoadValues(raw, values, damagedKeys);
     }
+    database.fileUnsynced = brandNew;
     if (!failure) {
         failure = PrepareWrites(database);
     }
@@ -361,7 +393,8 @@ std::optional<Database> OpenOrStartAfresh(const std::filesystem::path& dataDir, 
     // SQLite cannot open a folder at all: a folder in the file's place is as damaged as garbage.
     std::variant<Database, OpenFailure> opened = OpenFailure{true, "a folder stands in its place"};
     if (!std::filesystem::is_directory(file, error)) {
-        opened = OpenDatabase(file.string(), values, notes.damagedKeys);
+        const bool brandNew = !fileExists || std::filesystem::file_size(file, error) == 0;
+        opened = OpenDatabase(file.string(), values, notes.damagedKeys, brandNew, faults);
     }
     if (auto* failure = std::get_if<OpenFailure>(&opened); failure != nullptr && failure->damaged) {
         const std::filesystem::path aside = MoveAside(file);
@@ -371,7 +404,7 @@ std::optional<Database> OpenOrStartAfresh(const std::filesystem::path& dataDir, 
         Log::Warning("Stored settings were damaged (" + failure->reason + "): moved to " + aside.string() +
                      ", starting afresh");
         notes.movedAside = aside;
-        opened = OpenDatabase(file.string(), values, notes.damagedKeys);
+        opened = OpenDatabase(file.string(), values, notes.damagedKeys, true, faults);
     }
     if (auto* failure = std::get_if<OpenFailure>(&opened)) {
         return KeptInMemory(notes, "cannot open " + file.string() + ": " + failure->reason);
@@ -431,6 +464,27 @@ int WriteChanges(Store& store) {
     return SQLITE_OK;
 }
 
+// The main file through SQLite's own file layer, which syncs as its commits do.
+int SyncMainFile(sqlite3* db) {
+    sqlite3_file* file = nullptr;
+    if (const int resultCode = sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+        resultCode != SQLITE_OK) {
+        return resultCode;
+    }
+    return file != nullptr && file->pMethods != nullptr ? file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) : SQLITE_OK;
+}
+
+// A brand-new file's first page names the write-ahead log; without it on disk the log's
+// commits would be dropped, so it is synced once, before the first commit.
+int SyncNewFile(Database& database) {
+    if (!database.fileUnsynced) {
+        return SQLITE_OK;
+    }
+    const int resultCode = SyncMainFile(database.db.get());
+    database.fileUnsynced = resultCode != SQLITE_OK;
+    return resultCode;
+}
+
 bool SaveFailed(Store& store, std::string reason) {
     Log::Error("Stored settings not saved: " + reason);
     store.lastSaveError = std::move(reason);
@@ -459,7 +513,10 @@ bool SaveLocked(Store& store) {
         return SaveFailed(store, "database or disk is full");
     }
     sqlite3* db = store.database->db.get();
-    int resultCode = Exec(db, "BEGIN IMMEDIATE");
+    int resultCode = SyncNewFile(*store.database);
+    if (resultCode == SQLITE_OK) {
+        resultCode = Exec(db, "BEGIN IMMEDIATE");
+    }
     if (resultCode == SQLITE_OK) {
         resultCode = WriteChanges(store);
     }
@@ -479,12 +536,25 @@ bool SaveLocked(Store& store) {
     return true;
 }
 
+// At shutdown the log is folded into the file and emptied (a passive checkpoint never shrinks
+// it). Every commit already synced the log, so only the file needs a sync before the log may
+// go: the pages are copied without syncs, the file synced, and then the log emptied. Should the
+// copy stop short, the emptying checkpoint copies the rest with its own syncs.
+void FoldLogIn(sqlite3* db) {
+    Exec(db, "PRAGMA synchronous=OFF");
+    const int copied = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    Exec(db, "PRAGMA synchronous=FULL");
+    if (copied != SQLITE_OK || SyncMainFile(db) != SQLITE_OK) {
+        return;
+    }
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 void CloseLocked(Store& store) {
     // A failure is logged; nothing more can be done for it at shutdown.
     [[maybe_unused]] const bool saved = SaveLocked(store);
     if (store.database && !store.notes.readOnly && store.database->db) {
-        // A passive checkpoint never shrinks the log; at shutdown fold it in and empty it.
-        sqlite3_wal_checkpoint_v2(store.database->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        FoldLogIn(store.database->db.get());
     }
     store.database.reset();
     store.values.clear();
@@ -625,7 +695,7 @@ void PlayerPrefs::OpenInMemory() {
     const std::lock_guard lock(store.mutex);
     CloseLocked(store);
     // Still a real database, so that tests run the same writes as a file would get.
-    auto opened = OpenDatabase(":memory:", store.values, store.notes.damagedKeys);
+    auto opened = OpenDatabase(":memory:", store.values, store.notes.damagedKeys, false, store.faults);
     if (auto* database = std::get_if<Database>(&opened)) {
         store.database = std::move(*database);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
         bool readOnlyFolder = false;
         // Every Save fails as on a full disk.
         bool diskFull = false;
+        // Called at each step of building a brand-new store ("created", "log", "table"), so
+        // that a test can kill the process there.
+        std::function<void(std::string_view step)> onNewStoreStep = {};
     };
 
     static bool HasKey(std::string_view key);

@@ -260,8 +260,8 @@ void UICamera::ResetState() { State() = RoutingState{}; }
 void UICamera::OnEnable() {
     UISystem::Activate();
     // Scripts can wait for a click on a widget: `until lastClick BtnOK`. (An engine reset
-    // drops report providers, so each camera that starts adds it again.)
-    Report::AddProvider("ui", [](nlohmann::ordered_json& report) { report["lastClick"] = UICamera::lastClickedName(); });
+    // drops report members, so each camera that starts adds it again.)
+    Report::AddMember("lastClick", [] { return nlohmann::ordered_json(UICamera::lastClickedName()); });
     State().cameras.push_back(this);
 }
 

@@ -68,26 +68,29 @@ Vector3 HeadOf(ZombieBase& zombie) {
     return zombie.transform().position() + Vector3::up() * kHeadHeight;
 }
 
+// The nearest is chosen by where a standing zombie's head would be, from its root alone: a
+// head volume's world position costs the whole chain of its bones, so only the chosen one's is
+// read, once a frame.
 std::optional<Vector3> NearestZombieHead(const Vector3& eye) {
     KvSystem* hub = KvSystem::FindInstance();
     if (!hub || !hub->zombilePool) {
         return std::nullopt;
     }
-    std::optional<Vector3> best;
+    ZombieBase* best = nullptr;
     float nearest = std::numeric_limits<float>::infinity();
     for (ZombieBase* zombie : hub->zombilePool->Zombies()) {
         // Instances made in advance wait, live, at the hidden place until their release.
         if (!zombie || !zombie->isStartedAction || zombie->isDead() || !zombie->gameObject().activeInHierarchy()) {
             continue;
         }
-        const Vector3 head = HeadOf(*zombie);
-        const float distance = Vector3::Distance(eye, head);
+        const Vector3 head = zombie->transform().position() + Vector3::up() * kHeadHeight;
+        const float distance = (head - eye).sqrMagnitude();
         if (distance < nearest) {
             nearest = distance;
-            best = head;
+            best = zombie;
         }
     }
-    return best;
+    return best ? std::optional<Vector3>(HeadOf(*best)) : std::nullopt;
 }
 
 // Turns the view's target at the point, as the finger's turning does: yaw and look-up clamped

@@ -242,7 +242,7 @@ TEST_F(ScriptTest, WithoutQuitWhenDoneTheRunGoesOnAfterTheScript) {
 
 TEST_F(ScriptTest, UntilWaitsForTheReportMemberAndThenGoesOn) {
     std::string state = "GAME_STATE_SPLASH";
-    Report::AddProvider("test", [&state](nlohmann::ordered_json& report) { report["gameState"] = state; });
+    Report::AddMember("gameState", [&state] { return nlohmann::ordered_json(state); });
     Script::Start(Script::Parse("until gameState GAME_STATE_MAP 50\nback\nuntil frames 20\nkey Space\n"), true);
     Frames(10);
     EXPECT_TRUE(Happened().empty());
@@ -255,7 +255,7 @@ TEST_F(ScriptTest, UntilWaitsForTheReportMemberAndThenGoesOn) {
 }
 
 TEST_F(ScriptTest, UntilFailsAfterItsMostFramesAndEndsTheRun) {
-    Report::AddProvider("test", [](nlohmann::ordered_json& report) { report["gameState"] = "GAME_STATE_SPLASH"; });
+    Report::AddMember("gameState", [] { return nlohmann::ordered_json("GAME_STATE_SPLASH"); });
     Run("wait 1\nuntil gameState GAME_STATE_MAP 5\nback\n", 10);
     EXPECT_TRUE(Script::failed());
     EXPECT_FALSE(Script::isRunning());

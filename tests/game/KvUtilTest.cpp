@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -215,6 +220,81 @@ TEST_F(DeviceIdentifierTest, ALaterRunReadsTheStoredOneAndAnotherInstallationMak
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::OpenInMemory();
     EXPECT_NE(KvUtil::UDID::deviceUniqueID(), first);
+}
+
+// A first start killed at any point of making its store: the next start opens cleanly with the
+// defaults, and with the same identifier once its save was done.
+TEST_F(DeviceIdentifierTest, AFirstStartKilledAnywhereLeavesAStoreThatOpensWithDefaultsOrTheSavedIdentifier) {
+    struct Case {
+        const char* killedAt;
+        bool identifierSaved;
+    };
+    // The steps of building the new file, then Open returned, then the identifier's save done.
+    const Case cases[] = {
+        {"created", false}, {"log", false}, {"table", false}, {"opened", false}, {"saved", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.killedAt);
+        std::string pattern = (std::filesystem::temp_directory_path() / "holdout-first-start-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        const std::filesystem::path dataDir = pattern;
+        int told[2];
+        ASSERT_EQ(pipe(told), 0);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            close(told[0]);
+            const std::string killedAt = c.killedAt;
+            const auto killHere = [&killedAt](std::string_view step) {
+                if (step == killedAt) {
+                    raise(SIGKILL);
+                }
+            };
+            engine::PlayerPrefs::Faults faults;
+            faults.onNewStoreStep = killHere;
+            engine::PlayerPrefs::InjectFaults(faults);
+            engine::PlayerPrefs::Open(dataDir);
+            killHere("opened");
+            const std::string& identifier = KvUtil::UDID::deviceUniqueID();
+            if (write(told[1], identifier.data(), identifier.size()) != static_cast<ssize_t>(identifier.size())) {
+                _exit(1);
+            }
+            killHere("saved");
+            _exit(1);
+        }
+        close(told[1]);
+        std::string saved(64, '\0');
+        const ssize_t got = read(told[0], saved.data(), saved.size());
+        close(told[0]);
+        saved.resize(got > 0 ? static_cast<size_t>(got) : 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const engine::LogCapture capture;
+        engine::PlayerPrefs::Open(dataDir);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0u);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+        EXPECT_TRUE(engine::PlayerPrefs::LastOpen().movedAside.empty());
+        EXPECT_TRUE(engine::PlayerPrefs::LastOpen().memoryOnlyReason.empty());
+        if (c.identifierSaved) {
+            EXPECT_EQ(saved.size(), 32u);
+            EXPECT_EQ(KvUtil::UDID::deviceUniqueID(), saved);
+        } else {
+            EXPECT_FALSE(engine::PlayerPrefs::HasKey(KvUtil::UDID::storedKey));
+        }
+        // The store takes saves as any other.
+        engine::PlayerPrefs::SetInt("Gold", 7);
+        EXPECT_TRUE(engine::PlayerPrefs::Save());
+        engine::PlayerPrefs::Close();
+        engine::PlayerPrefs::Open(dataDir);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("Gold"), 7);
+        engine::PlayerPrefs::Close();
+        engine::Application::Reset();
+        std::filesystem::remove_all(dataDir);
+    }
+    engine::PlayerPrefs::InjectFaults({});
+    engine::PlayerPrefs::OpenInMemory();
 }
 
 TEST_F(DeviceIdentifierTest, AStoredTextThatIsNoIdentifierIsReplaced) {

@@ -15,6 +15,7 @@
 #include "game/config/framework/ConfigManager.h"
 #include "game/config/tables/ConfigUpgradeWeapon.h"
 #include "game/config/tables/ConfigWeapon.h"
+#include "game/core/framework/GameStatic.h"
 #include "game/core/framework/KvUtil.h"
 #include "game/core/framework/NoticeLog.h"
 #include "game/core/hub/KvSystem.h"
@@ -285,6 +286,23 @@ void OverHeatUIControl::RefreshInGame(int id) {
     if (lbPercentDecr) {
         lbPercentDecr->SetText(ReductionText(damagePercent));
     }
+}
+
+namespace {
+GameStatic<std::vector<engine::Ref<OverHeatUIControl>>> alive("OverHeatUIControl.alive");
+}  // namespace
+
+const std::vector<engine::Ref<OverHeatUIControl>>& OverHeatUIControl::Alive() { return alive.get(); }
+
+void OverHeatUIControl::Awake() {
+    std::erase_if(alive.get(), [](const engine::Ref<OverHeatUIControl>& display) { return !display; });
+    alive->push_back(this);
+}
+
+void OverHeatUIControl::OnDestroy() {
+    std::erase_if(alive.get(), [this](const engine::Ref<OverHeatUIControl>& display) {
+        return !display || display.Get() == this;
+    });
 }
 
 void OverHeatUIControl::Start() {

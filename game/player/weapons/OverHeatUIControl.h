@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -51,10 +53,16 @@ public:
     // "-25% DMG" for 75 % damage; empty at full damage.
     static std::string ReductionText(int damagePercent);
 
+    // Every display alive, in the order they woke: the run report lists those shown without
+    // walking the scene. Destroyed ones read as empty until the next wakes.
+    static const std::vector<engine::Ref<OverHeatUIControl>>& Alive();
+
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnApplicationPause(bool paused) override;
     void Update() override;
+    void OnDestroy() override;
 
     engine::Ref<engine::UISprite> progressOH;
     engine::Ref<engine::UISprite> progressOHEff;
