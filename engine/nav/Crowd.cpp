@@ -18,14 +18,11 @@
 namespace engine {
 
 using nav::AgentState;
+using nav::kMaxCorners;
 
 namespace {
 
 constexpr int kMaxPathPolys = 256;
-// The straight path from the agent (its first point, which Detour drops) as far as two
-// corners: the way to the next one, and the one after for shortcuts, even when the agent
-// stands on a corner.
-constexpr int kMaxCorners = 3;
 constexpr int kMaxNeighbours = 8;
 constexpr int kMaxAvoidedSegments = 16;
 constexpr int kSeparationPasses = 4;
@@ -42,8 +39,10 @@ constexpr float kTurnSpeedThreshold = 0.1f;
 // in between.
 constexpr float kCloseInRadii = 6.0f;
 constexpr int kAvoidanceIntervalSteps = 3;
-// Shortcuts along the corridor are looked for every few steps.
-constexpr int kShortcutIntervalSteps = 4;
+// The path's corners are found afresh every few steps, and every step while the agent could
+// reach the first one before the next finding; a shortcut along the corridor is looked for
+// at each finding on time.
+constexpr int kCornerIntervalSteps = 4;
 // Neighbour grid cells, in the largest agent radius (an agent then covers at most 2 by 2).
 constexpr float kGridCellInRadii = 8.0f;
 constexpr int kGridCellsPerAgent = 4;
@@ -109,7 +108,7 @@ void Crowd::AddAgent(NavMeshAgent* agent) {
     agent->state->corridor.init(kMaxPathPolys);
     // Staggered, so that the agents' occasional work spreads over the steps.
     agent->state->stepsToAvoidance = static_cast<int>(agents.size()) % kAvoidanceIntervalSteps;
-    agent->state->stepsToShortcut = static_cast<int>(agents.size()) % kShortcutIntervalSteps;
+    agent->state->stepsToCorners = static_cast<int>(agents.size()) % kCornerIntervalSteps;
     agents.push_back(agent);
     KeepPlaced(agent);
 }
@@ -152,6 +151,7 @@ bool Crowd::Warp(NavMeshAgent* agent, const Vector3& position) {
         return false;
     }
     state.corridor.reset(ref, Raw(nearest));
+    state.cornerCount = 0;
     state.boundary.reset();
     state.position = nearest;
     state.placed = true;
@@ -216,6 +216,8 @@ void Crowd::Plan(NavMeshAgent* agent) {
         query->closestPointOnPoly(path[count - 1], Raw(state.target), Raw(target), nullptr);
     }
     state.corridor.setCorridor(Raw(target), path, count);
+    // Found at the next step, keeping the agent's own turn for the findings after.
+    state.cornerCount = 0;
     state.hasPath = true;
 }
 
@@ -234,7 +236,7 @@ void Crowd::Update(float seconds) {
     }
     for (NavMeshAgent* agent : agents) {
         if (agent->state->placed) {
-            Steer(agent);
+            Steer(agent, seconds);
         }
     }
     FillGrid(false);
@@ -252,24 +254,17 @@ void Crowd::Update(float seconds) {
 }
 
 // The wanted velocity along the path: full speed, slowing into the destination.
-void Crowd::Steer(NavMeshAgent* agent) {
+void Crowd::Steer(NavMeshAgent* agent, float seconds) {
     AgentState& state = *agent->state;
     state.desiredVelocity = Vector3::zero();
     if (!state.hasPath) {
         return;
     }
-    dtNavMeshQuery* query = NavMesh::Query();
-    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
-    float corners[kMaxCorners * 3];
-    unsigned char flags[kMaxCorners];
-    dtPolyRef polys[kMaxCorners];
-    int count = state.corridor.findCorners(corners, flags, polys, kMaxCorners, query, filter);
-    if (count > 0 && --state.stepsToShortcut <= 0) {
-        state.stepsToShortcut = kShortcutIntervalSteps;
-        const float range = agent->agentRadius * 30.0f;
-        state.corridor.optimizePathVisibility(&corners[std::min(1, count - 1) * 3], range, query, filter);
-        count = state.corridor.findCorners(corners, flags, polys, kMaxCorners, query, filter);
+    if (CornersDue(agent, seconds)) {
+        FindCorners(agent, state.stepsToCorners <= 0);
     }
+    const int count = state.cornerCount;
+    const float* corners = state.corners;
     float remaining = 0.0f;
     Vector3 from = state.position;
     for (int i = 0; i < count; ++i) {
@@ -277,7 +272,7 @@ void Crowd::Steer(NavMeshAgent* agent) {
         remaining += FlatDistance(from, corner);
         from = corner;
     }
-    const bool endInSight = count == 0 || (flags[count - 1] & DT_STRAIGHTPATH_END) != 0;
+    const bool endInSight = count == 0 || (state.cornerFlags[count - 1] & DT_STRAIGHTPATH_END) != 0;
     if (endInSight && remaining <= kArrivalDistance) {
         state.hasPath = false;
         return;
@@ -293,6 +288,33 @@ void Crowd::Steer(NavMeshAgent* agent) {
         speed = std::min(speed, std::max(braking, kArrivalDistance));
     }
     state.desiredVelocity = direction * speed;
+}
+
+// On time, or early while the first corner is within reach of the steps till then: walking
+// on past it towards a kept corner would turn the agent back.
+bool Crowd::CornersDue(NavMeshAgent* agent, float seconds) {
+    AgentState& state = *agent->state;
+    if (--state.stepsToCorners <= 0 || state.cornerCount == 0) {
+        return true;
+    }
+    const Vector3 first(state.corners[0], state.corners[1], state.corners[2]);
+    return FlatDistance(first, state.position) <= agent->maxSpeed * seconds * kCornerIntervalSteps;
+}
+
+void Crowd::FindCorners(NavMeshAgent* agent, bool shortcut) {
+    AgentState& state = *agent->state;
+    dtNavMeshQuery* query = NavMesh::Query();
+    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
+    if (shortcut && state.cornerCount > 0) {
+        const float range = agent->agentRadius * 30.0f;
+        const int next = std::min(1, state.cornerCount - 1);
+        state.corridor.optimizePathVisibility(&state.corners[next * 3], range, query, filter);
+    }
+    dtPolyRef polys[kMaxCorners];
+    state.cornerCount = state.corridor.findCorners(state.corners, state.cornerFlags, polys, kMaxCorners, query, filter);
+    if (shortcut) {
+        state.stepsToCorners = kCornerIntervalSteps;
+    }
 }
 
 bool Crowd::AvoidsAgent(const NavMeshAgent& agent, const NavMeshAgent& other) const {

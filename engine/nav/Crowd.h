@@ -21,6 +21,11 @@ class NavMeshObstacle;
 
 namespace nav {
 
+// The straight path from the agent (its first point, which Detour drops) as far as two
+// corners: the way to the next one, and the one after for shortcuts, even when the agent
+// stands on a corner.
+constexpr int kMaxCorners = 3;
+
 struct AgentState {
     dtPathCorridor corridor;
     dtLocalBoundary boundary;
@@ -30,8 +35,12 @@ struct AgentState {
     Vector3 nextPosition;
     Vector3 target;
     Vector3 avoidance;  // the last sampled change to the wanted velocity, reused between samplings
+    // The path's next corners as last found, kept for a few steps: the way there stays clear.
+    float corners[kMaxCorners * 3] = {};
+    unsigned char cornerFlags[kMaxCorners] = {};
+    int cornerCount = 0;
+    int stepsToCorners = 0;
     int stepsToAvoidance = 0;
-    int stepsToShortcut = 0;
     bool placed = false;
     bool hasPath = false;
     bool needsPlan = false;
@@ -67,7 +76,9 @@ private:
     void Reset();
     void KeepPlaced(NavMeshAgent* agent);
     void Plan(NavMeshAgent* agent);
-    void Steer(NavMeshAgent* agent);
+    void Steer(NavMeshAgent* agent, float seconds);
+    bool CornersDue(NavMeshAgent* agent, float seconds);
+    void FindCorners(NavMeshAgent* agent, bool shortcut);
     void Avoid(NavMeshAgent* agent, float seconds);
     void GatherNeighbours(const NavMeshAgent* agent, float range);
     bool NeedsAvoidance(const NavMeshAgent* agent);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
@@ -375,6 +376,25 @@ TEST_F(NavTest, ACrowdCrossesThroughAGapInAWallAndEveryoneArrivesWithoutPassingT
     for (int i = 0; i < kWalkers; ++i) {
         const Vector3 at = walkers[static_cast<size_t>(i)]->transform().position();
         EXPECT_LT(Vector3::Distance(Vector3(at.x, 0.0f, at.z), goals[static_cast<size_t>(i)]), 0.1f) << "walker " << i;
+    }
+}
+
+// Corners along the path are kept for a few steps: a new destination must not wait for them.
+TEST_F(NavTest, ANewDestinationTurnsTheAgentAtTheNextStep) {
+    // Each of the steps between two findings of the corners.
+    for (int extraSteps = 0; extraSteps < 4; ++extraSteps) {
+        Application::Reset();
+        Time::SetFixedDeltaTime(kStep);
+        Floor();
+        ASSERT_TRUE(NavMesh::Build(Settings()));
+        NavMeshAgent* agent = Agent("Walker", {-8.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(agent->SetDestination({8.0f, 0.0f, 0.0f}));
+        Steps(40 + extraSteps);
+        const float eastward = agent->velocity().x;
+        ASSERT_GT(eastward, agent->speed() * 0.9f);
+        ASSERT_TRUE(agent->SetDestination({-8.0f, 0.0f, 0.0f}));
+        Steps(1);
+        EXPECT_LT(agent->velocity().x, eastward - 0.5f * agent->acceleration() * kStep) << extraSteps;
     }
 }
 
