@@ -10,8 +10,10 @@
 #include <DetourNavMeshQuery.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -116,23 +118,28 @@ std::vector<NavMeshAgent*> AddOurAgents(Walks& walks) {
     return agents;
 }
 
-// Every path that ends must end at its destination, and nobody may stand inside a wall.
+// Every path that ends must end at its destination, nobody may stand inside a wall, and
+// everybody keeps arriving: an agent stuck on the way would keep the fewest arrivals at 0.
 struct Tally {
     int arrivals = 0;
     int endedAway = 0;
     int insideWalls = 0;
+    std::vector<int> arrivalsOf = std::vector<int>(kAgents, 0);
 
     void Count(const std::vector<NavMeshAgent*>& agents) {
-        for (const NavMeshAgent* agent : agents) {
-            const Vector3 at = agent->transform().position();
+        for (size_t i = 0; i < agents.size(); ++i) {
+            const Vector3 at = agents[i]->transform().position();
             insideWalls += InsideAWall(at) ? 1 : 0;
-            if (!agent->hasPath()) {
-                const bool there = Vector3::Distance(at, agent->destination()) < kArrivedWithin;
+            if (!agents[i]->hasPath()) {
+                const bool there = Vector3::Distance(at, agents[i]->destination()) < kArrivedWithin;
                 arrivals += there ? 1 : 0;
+                arrivalsOf[i] += there ? 1 : 0;
                 endedAway += there ? 0 : 1;
             }
         }
     }
+
+    int Fewest() const { return *std::min_element(arrivalsOf.begin(), arrivalsOf.end()); }
 };
 
 double ThreadCpuSeconds() {
@@ -159,6 +166,7 @@ void BM_Nav40AgentsWalking(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["arrivals"] = tally.arrivals;
+    state.counters["fewest_arrivals"] = tally.Fewest();
     state.counters["ended_away"] = tally.endedAway;
     state.counters["inside_walls"] = tally.insideWalls;
     Application::Reset();
@@ -177,7 +185,7 @@ struct DetourWalkers {
     std::unique_ptr<dtCrowd, CrowdFree> crowd{dtAllocCrowd()};
     const dtNavMeshQuery* query = nullptr;
     std::vector<Vector3> targets;
-    int arrivals = 0;
+    std::vector<int> arrivalsOf = std::vector<int>(kAgents, 0);
     int insideWalls = 0;
 
     DetourWalkers(const std::vector<NavMeshAgent*>& ours, Walks& walks) {
@@ -243,7 +251,7 @@ struct DetourWalkers {
 [[gnu::noinline]] void StepDetour(DetourWalkers& detour, Walks& walks) {
     for (int i = 0; i < kAgents; ++i) {
         if (detour.Arrived(i)) {
-            ++detour.arrivals;
+            ++detour.arrivalsOf[static_cast<size_t>(i)];
             detour.Aim(i, walks.NextGoal(i));
         }
     }
@@ -278,9 +286,11 @@ void BM_NavCrowdBesideDetour(benchmark::State& state) {
     state.counters["detour_us"] = detourSeconds / steps * 1e6;
     state.counters["ours/detour"] = oursSeconds / detourSeconds;
     state.counters["arrivals"] = tally.arrivals;
+    state.counters["fewest_arrivals"] = tally.Fewest();
     state.counters["ended_away"] = tally.endedAway;
     state.counters["inside_walls"] = tally.insideWalls;
-    state.counters["detour_arrivals"] = detour.arrivals;
+    state.counters["detour_arrivals"] = std::accumulate(detour.arrivalsOf.begin(), detour.arrivalsOf.end(), 0);
+    state.counters["detour_fewest_arrivals"] = *std::min_element(detour.arrivalsOf.begin(), detour.arrivalsOf.end());
     state.counters["detour_inside_walls"] = detour.insideWalls;
     Application::Reset();
 }
