@@ -8,6 +8,7 @@
 #include <DetourPathCorridor.h>
 #include <DetourProximityGrid.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +41,7 @@ struct AgentState {
     unsigned char cornerFlags[kMaxCorners] = {};
     int cornerCount = 0;
     int stepsToCorners = 0;
+    const dtQueryFilter* boundaryFilter = nullptr;  // the filter the walls were found with
     int stepsToAvoidance = 0;
     bool placed = false;
     bool hasPath = false;
@@ -71,6 +73,11 @@ private:
         float radius = 0.0f;
         float distance = 0.0f;
     };
+    // Two agents, by their places in agents, that may touch this step.
+    struct Contact {
+        unsigned short first = 0;
+        unsigned short second = 0;
+    };
 
     Crowd();
     void Reset();
@@ -79,21 +86,24 @@ private:
     void Steer(NavMeshAgent* agent, float seconds);
     bool CornersDue(NavMeshAgent* agent, float seconds);
     void FindCorners(NavMeshAgent* agent, bool shortcut);
-    void Avoid(NavMeshAgent* agent, float seconds);
-    void GatherNeighbours(const NavMeshAgent* agent, float range);
+    void Avoid(size_t index, float seconds);
+    void GatherNeighbours(size_t index, float seconds);
     bool NeedsAvoidance(const NavMeshAgent* agent);
+    void KeepBoundary(const NavMeshAgent* agent);
     void SampleAvoidance(const NavMeshAgent* agent);
     void Separate();
+    void PushOutOfObstacles();
     void Move(NavMeshAgent* agent, float seconds);
     bool AvoidsAgent(const NavMeshAgent& agent, const NavMeshAgent& other) const;
-    // Files every placed agent by its current or its next position.
-    void FillGrid(bool nextPositions);
+    // Files every placed agent by its position.
+    void FillGrid();
     int QueryGrid(const Vector3& centre, float range);
 
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
     std::vector<Neighbour> neighbours;
     std::vector<Vector3> pushes;
+    std::vector<Contact> contacts;
     dtObstacleAvoidanceQuery* avoidance = nullptr;
     dtProximityGrid* grid = nullptr;
     std::vector<unsigned short> found;  // grid answers, one slot an agent
