@@ -18,14 +18,11 @@
 namespace engine {
 
 using nav::AgentState;
+using nav::kMaxCorners;
 
 namespace {
 
 constexpr int kMaxPathPolys = 256;
-// The straight path from the agent (its first point, which Detour drops) as far as two
-// corners: the way to the next one, and the one after for shortcuts, even when the agent
-// stands on a corner.
-constexpr int kMaxCorners = 3;
 constexpr int kMaxNeighbours = 8;
 constexpr int kMaxAvoidedSegments = 16;
 constexpr int kSeparationPasses = 4;
@@ -42,10 +39,15 @@ constexpr float kTurnSpeedThreshold = 0.1f;
 // in between.
 constexpr float kCloseInRadii = 6.0f;
 constexpr int kAvoidanceIntervalSteps = 3;
-// Shortcuts along the corridor are looked for every few steps.
-constexpr int kShortcutIntervalSteps = 4;
+// The path's corners are found afresh every few steps, and every step while the agent could
+// reach the first one before the next finding; a shortcut along the corridor is looked for
+// at each finding on time.
+constexpr int kCornerIntervalSteps = 4;
 // Neighbour grid cells, in the largest agent radius (an agent then covers at most 2 by 2).
 constexpr float kGridCellInRadii = 8.0f;
+// Pairs filed for separation may come this much nearer (in the largest radius) than their
+// speeds allow in a step: pushes move agents too.
+constexpr float kContactSlackInRadii = 1.0f;
 constexpr int kGridCellsPerAgent = 4;
 
 float* Raw(Vector3& v) { return &v.x; }
@@ -71,6 +73,13 @@ dtObstacleAvoidanceParams AvoidanceParams() {
     params.adaptiveRings = 2;
     params.adaptiveDepth = 5;
     return params;
+}
+
+// How much of an overlap the agent takes: the less important one of a pair gives way.
+float GivesWay(const NavMeshAgent& agent, const NavMeshAgent& other) {
+    return other.avoidancePriority() < agent.avoidancePriority()   ? 1.0f
+           : other.avoidancePriority() > agent.avoidancePriority() ? 0.0f
+                                                                   : 0.5f;
 }
 
 }  // namespace
@@ -109,7 +118,7 @@ void Crowd::AddAgent(NavMeshAgent* agent) {
     agent->state->corridor.init(kMaxPathPolys);
     // Staggered, so that the agents' occasional work spreads over the steps.
     agent->state->stepsToAvoidance = static_cast<int>(agents.size()) % kAvoidanceIntervalSteps;
-    agent->state->stepsToShortcut = static_cast<int>(agents.size()) % kShortcutIntervalSteps;
+    agent->state->stepsToCorners = static_cast<int>(agents.size()) % kCornerIntervalSteps;
     agents.push_back(agent);
     KeepPlaced(agent);
 }
@@ -152,6 +161,7 @@ bool Crowd::Warp(NavMeshAgent* agent, const Vector3& position) {
         return false;
     }
     state.corridor.reset(ref, Raw(nearest));
+    state.cornerCount = 0;
     state.boundary.reset();
     state.position = nearest;
     state.placed = true;
@@ -216,6 +226,8 @@ void Crowd::Plan(NavMeshAgent* agent) {
         query->closestPointOnPoly(path[count - 1], Raw(state.target), Raw(target), nullptr);
     }
     state.corridor.setCorridor(Raw(target), path, count);
+    // Found at the next step, keeping the agent's own turn for the findings after.
+    state.cornerCount = 0;
     state.hasPath = true;
 }
 
@@ -234,13 +246,14 @@ void Crowd::Update(float seconds) {
     }
     for (NavMeshAgent* agent : agents) {
         if (agent->state->placed) {
-            Steer(agent);
+            Steer(agent, seconds);
         }
     }
-    FillGrid(false);
-    for (NavMeshAgent* agent : agents) {
-        if (agent->state->placed) {
-            Avoid(agent, seconds);
+    FillGrid();
+    contacts.clear();
+    for (size_t i = 0; i < agents.size(); ++i) {
+        if (agents[i]->state->placed) {
+            Avoid(i, seconds);
         }
     }
     Separate();
@@ -252,24 +265,17 @@ void Crowd::Update(float seconds) {
 }
 
 // The wanted velocity along the path: full speed, slowing into the destination.
-void Crowd::Steer(NavMeshAgent* agent) {
+void Crowd::Steer(NavMeshAgent* agent, float seconds) {
     AgentState& state = *agent->state;
     state.desiredVelocity = Vector3::zero();
     if (!state.hasPath) {
         return;
     }
-    dtNavMeshQuery* query = NavMesh::Query();
-    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
-    float corners[kMaxCorners * 3];
-    unsigned char flags[kMaxCorners];
-    dtPolyRef polys[kMaxCorners];
-    int count = state.corridor.findCorners(corners, flags, polys, kMaxCorners, query, filter);
-    if (count > 0 && --state.stepsToShortcut <= 0) {
-        state.stepsToShortcut = kShortcutIntervalSteps;
-        const float range = agent->agentRadius * 30.0f;
-        state.corridor.optimizePathVisibility(&corners[std::min(1, count - 1) * 3], range, query, filter);
-        count = state.corridor.findCorners(corners, flags, polys, kMaxCorners, query, filter);
+    if (CornersDue(agent, seconds)) {
+        FindCorners(agent, state.stepsToCorners <= 0);
     }
+    const int count = state.cornerCount;
+    const float* corners = state.corners;
     float remaining = 0.0f;
     Vector3 from = state.position;
     for (int i = 0; i < count; ++i) {
@@ -277,7 +283,7 @@ void Crowd::Steer(NavMeshAgent* agent) {
         remaining += FlatDistance(from, corner);
         from = corner;
     }
-    const bool endInSight = count == 0 || (flags[count - 1] & DT_STRAIGHTPATH_END) != 0;
+    const bool endInSight = count == 0 || (state.cornerFlags[count - 1] & DT_STRAIGHTPATH_END) != 0;
     if (endInSight && remaining <= kArrivalDistance) {
         state.hasPath = false;
         return;
@@ -295,31 +301,52 @@ void Crowd::Steer(NavMeshAgent* agent) {
     state.desiredVelocity = direction * speed;
 }
 
+// On time, or early while the first corner is within reach of the steps till then: walking
+// on past it towards a kept corner would turn the agent back.
+bool Crowd::CornersDue(NavMeshAgent* agent, float seconds) {
+    AgentState& state = *agent->state;
+    if (--state.stepsToCorners <= 0 || state.cornerCount == 0) {
+        return true;
+    }
+    const Vector3 first(state.corners[0], state.corners[1], state.corners[2]);
+    return FlatDistance(first, state.position) <= agent->maxSpeed * seconds * kCornerIntervalSteps;
+}
+
+void Crowd::FindCorners(NavMeshAgent* agent, bool shortcut) {
+    AgentState& state = *agent->state;
+    dtNavMeshQuery* query = NavMesh::Query();
+    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
+    if (shortcut && state.cornerCount > 0) {
+        const float range = agent->agentRadius * 30.0f;
+        const int next = std::min(1, state.cornerCount - 1);
+        state.corridor.optimizePathVisibility(&state.corners[next * 3], range, query, filter);
+    }
+    dtPolyRef polys[kMaxCorners];
+    state.cornerCount = state.corridor.findCorners(state.corners, state.cornerFlags, polys, kMaxCorners, query, filter);
+    if (shortcut) {
+        state.stepsToCorners = kCornerIntervalSteps;
+    }
+}
+
 bool Crowd::AvoidsAgent(const NavMeshAgent& agent, const NavMeshAgent& other) const {
     return other.priority <= agent.priority;
 }
 
-// Samples velocities near the wanted one that keep clear of neighbours and walls.
-void Crowd::Avoid(NavMeshAgent* agent, float seconds) {
+// Steers round the neighbours, sampling velocities near the wanted one that keep clear of
+// them and of the walls. Without neighbours the path alone keeps the agent clear of walls.
+void Crowd::Avoid(size_t index, float seconds) {
+    NavMeshAgent* agent = agents[index];
     AgentState& state = *agent->state;
-    dtNavMeshQuery* query = NavMesh::Query();
-    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
-    const float range = agent->agentRadius * kQueryRangeInRadii;
-    const Vector3 boundaryCentre(state.boundary.getCenter()[0], state.boundary.getCenter()[1],
-                                 state.boundary.getCenter()[2]);
-    if (FlatDistance(boundaryCentre, state.position) > range * 0.25f || !state.boundary.isValid(query, filter)) {
-        state.boundary.update(state.corridor.getFirstPoly(), Raw(state.position), range, query, filter);
-    }
-    GatherNeighbours(agent, range);
+    GatherNeighbours(index, seconds);
     Vector3 chosen = state.desiredVelocity;
-    const bool sample = !neighbours.empty() || state.boundary.getSegmentCount() > 0;
-    if (sample && NeedsAvoidance(agent)) {
+    if (neighbours.empty()) {
+        state.avoidance = Vector3::zero();
+    } else if (NeedsAvoidance(agent)) {
+        KeepBoundary(agent);
         SampleAvoidance(agent);
         chosen = state.desiredVelocity + state.avoidance;
-    } else if (sample) {
-        chosen = Vector3::ClampMagnitude(state.desiredVelocity + state.avoidance, agent->maxSpeed);
     } else {
-        state.avoidance = Vector3::zero();
+        chosen = Vector3::ClampMagnitude(state.desiredVelocity + state.avoidance, agent->maxSpeed);
     }
     // Turn towards the chosen velocity at the agent's acceleration.
     const Vector3 change = Vector3::ClampMagnitude(Flat(chosen - state.velocity), agent->maxAcceleration * seconds);
@@ -328,20 +355,30 @@ void Crowd::Avoid(NavMeshAgent* agent, float seconds) {
 }
 
 // The nearest neighbours within range that the agent steers round: agents of its priority or
-// a more important one, and obstacles.
-void Crowd::GatherNeighbours(const NavMeshAgent* agent, float range) {
+// a more important one, and obstacles. On the way, files the agents it may touch this step
+// for separation, each pair once.
+void Crowd::GatherNeighbours(size_t index, float seconds) {
+    const NavMeshAgent* agent = agents[index];
     const AgentState& state = *agent->state;
+    const float range = agent->agentRadius * kQueryRangeInRadii;
     neighbours.clear();
     const float halfHeight = agent->agentHeight * 0.5f;
     const int candidates = QueryGrid(state.position, range + largestRadius);
-    for (int i = 0; i < candidates; ++i) {
-        const NavMeshAgent* other = agents[found[static_cast<size_t>(i)]];
-        if (other == agent || !AvoidsAgent(*agent, *other)) {
+    for (int c = 0; c < candidates; ++c) {
+        const size_t j = found[static_cast<size_t>(c)];
+        const NavMeshAgent* other = agents[j];
+        if (j == index) {
             continue;
         }
         const AgentState& otherState = *other->state;
         const float distance = FlatDistance(otherState.position, state.position);
-        if (distance < range && std::fabs(otherState.position.y - state.position.y) < halfHeight + other->agentHeight * 0.5f) {
+        const float reach = agent->agentRadius + other->agentRadius +
+                            (agent->maxSpeed + other->maxSpeed) * seconds + kContactSlackInRadii * largestRadius;
+        if (j > index && distance < reach) {
+            contacts.push_back({static_cast<unsigned short>(index), static_cast<unsigned short>(j)});
+        }
+        if (AvoidsAgent(*agent, *other) && distance < range &&
+            std::fabs(otherState.position.y - state.position.y) < halfHeight + other->agentHeight * 0.5f) {
             neighbours.push_back({otherState.position, otherState.velocity, other->agentRadius, distance});
         }
     }
@@ -356,10 +393,10 @@ void Crowd::GatherNeighbours(const NavMeshAgent* agent, float range) {
             neighbours.push_back({position, Vector3::zero(), obstacle->radius(), distance});
         }
     }
-    std::sort(neighbours.begin(), neighbours.end(), [](const Neighbour& a, const Neighbour& b) {
-        return a.distance < b.distance;
-    });
+    // Only the nearest few are steered round; among them the order does not matter.
     if (neighbours.size() > static_cast<size_t>(kMaxNeighbours)) {
+        std::nth_element(neighbours.begin(), neighbours.begin() + (kMaxNeighbours - 1), neighbours.end(),
+                         [](const Neighbour& a, const Neighbour& b) { return a.distance < b.distance; });
         neighbours.resize(kMaxNeighbours);
     }
 }
@@ -367,7 +404,10 @@ void Crowd::GatherNeighbours(const NavMeshAgent* agent, float range) {
 // Whether this step samples velocities afresh, or keeps the change sampled last.
 bool Crowd::NeedsAvoidance(const NavMeshAgent* agent) {
     AgentState& state = *agent->state;
-    const bool close = !neighbours.empty() && neighbours.front().distance < agent->agentRadius * kCloseInRadii;
+    bool close = false;
+    for (const Neighbour& neighbour : neighbours) {
+        close = close || neighbour.distance < agent->agentRadius * kCloseInRadii;
+    }
     // Braking into the destination: a kept change would carry the agent past it.
     const bool braking = state.desiredVelocity.magnitude() < agent->maxSpeed * 0.99f;
     if (close || braking || --state.stepsToAvoidance <= 0) {
@@ -375,6 +415,21 @@ bool Crowd::NeedsAvoidance(const NavMeshAgent* agent) {
         return true;
     }
     return false;
+}
+
+// The walls round the agent, found again once it has walked a share of the range away from
+// where they were found, or its areas changed. A new mesh places the agent afresh, which
+// clears them.
+void Crowd::KeepBoundary(const NavMeshAgent* agent) {
+    AgentState& state = *agent->state;
+    const dtQueryFilter* filter = NavMesh::Filter(agent->areas);
+    const float range = agent->agentRadius * kQueryRangeInRadii;
+    const float* centre = state.boundary.getCenter();
+    if (state.boundaryFilter != filter ||
+        FlatDistance(Vector3(centre[0], centre[1], centre[2]), state.position) > range * 0.25f) {
+        state.boundary.update(state.corridor.getFirstPoly(), Raw(state.position), range, NavMesh::Query(), filter);
+        state.boundaryFilter = filter;
+    }
 }
 
 // Samples velocities near the wanted one that keep clear of neighbours and walls; keeps the
@@ -400,9 +455,9 @@ void Crowd::SampleAvoidance(const NavMeshAgent* agent) {
     state.avoidance = chosen - state.desiredVelocity;
 }
 
-// ---- the neighbour grid -------------------------------------------------------------------
+// ---- the neighbour grid and separation ----------------------------------------------------
 
-void Crowd::FillGrid(bool nextPositions) {
+void Crowd::FillGrid() {
     largestRadius = 0.0f;
     for (const NavMeshAgent* agent : agents) {
         largestRadius = std::max(largestRadius, agent->agentRadius);
@@ -418,6 +473,7 @@ void Crowd::FillGrid(bool nextPositions) {
         grid = dtAllocProximityGrid();
         grid->init(gridCapacity, gridCellSize);
         found.resize(static_cast<size_t>(gridCapacity));
+        contacts.reserve(static_cast<size_t>(gridCapacity) * kMaxNeighbours);
     }
     grid->clear();
     for (size_t i = 0; i < agents.size(); ++i) {
@@ -425,68 +481,43 @@ void Crowd::FillGrid(bool nextPositions) {
         if (!state.placed) {
             continue;
         }
-        const Vector3& at = nextPositions ? state.nextPosition : state.position;
+        const Vector3& at = state.position;
         const float radius = agents[i]->agentRadius;
         grid->addItem(static_cast<unsigned short>(i), at.x - radius, at.z - radius, at.x + radius, at.z + radius);
     }
 }
 
-// The agents filed within range of centre, in the agents' order.
+// The agents filed within range of centre, in no particular order.
 int Crowd::QueryGrid(const Vector3& centre, float range) {
-    const int count = grid->queryItems(centre.x - range, centre.z - range, centre.x + range, centre.z + range,
-                                       found.data(), static_cast<int>(found.size()));
-    std::sort(found.begin(), found.begin() + count);
-    return count;
+    return grid->queryItems(centre.x - range, centre.z - range, centre.x + range, centre.z + range, found.data(),
+                            static_cast<int>(found.size()));
 }
 
-// Pushes overlapping agents apart; the less important one of a pair gives way.
+// Pushes overlapping agents apart, among the pairs filed while gathering neighbours, and
+// agents out of obstacles.
 void Crowd::Separate() {
     pushes.assign(agents.size(), Vector3::zero());
     for (int pass = 0; pass < kSeparationPasses; ++pass) {
-        FillGrid(true);
-        for (size_t i = 0; i < agents.size(); ++i) {
-            const NavMeshAgent* agent = agents[i];
-            if (!agent->state->placed) {
+        std::fill(pushes.begin(), pushes.end(), Vector3::zero());
+        for (const Contact& contact : contacts) {
+            const NavMeshAgent& first = *agents[contact.first];
+            const NavMeshAgent& second = *agents[contact.second];
+            Vector3 apart = Flat(first.state->nextPosition - second.state->nextPosition);
+            float distance = apart.magnitude();
+            const float overlap = first.agentRadius + second.agentRadius - distance;
+            if (overlap <= 0.0f) {
                 continue;
             }
-            const Vector3 here = agent->state->nextPosition;
-            Vector3 push;
-            const int candidates = QueryGrid(here, agent->agentRadius + largestRadius);
-            for (int c = 0; c < candidates; ++c) {
-                const size_t j = found[static_cast<size_t>(c)];
-                const NavMeshAgent* other = agents[j];
-                if (j == i) {
-                    continue;
-                }
-                const float share = other->priority < agent->priority   ? 1.0f
-                                    : other->priority > agent->priority ? 0.0f
-                                                                        : 0.5f;
-                Vector3 apart = Flat(here - other->state->nextPosition);
-                float distance = apart.magnitude();
-                const float overlap = agent->agentRadius + other->agentRadius - distance;
-                if (overlap <= 0.0f || share == 0.0f) {
-                    continue;
-                }
-                if (distance < 1e-4f) {
-                    // Exactly on top of each other: split them by their order.
-                    apart = i < j ? Vector3::left() : Vector3::right();
-                    distance = 1.0f;
-                }
-                push += apart / distance * (overlap * share);
+            if (distance < 1e-4f) {
+                // Exactly on top of each other: split them by their order.
+                apart = Vector3::left();
+                distance = 1.0f;
             }
-            for (const NavMeshObstacle* obstacle : obstacles) {
-                if (&obstacle->gameObject() == &agent->gameObject()) {
-                    continue;
-                }
-                const Vector3 apart = Flat(here - obstacle->transform().position());
-                const float distance = apart.magnitude();
-                const float overlap = agent->agentRadius + obstacle->radius() - distance;
-                if (overlap > 0.0f && distance > 1e-4f) {
-                    push += apart / distance * overlap;
-                }
-            }
-            pushes[i] = push;
+            const Vector3 push = apart / distance * overlap;
+            pushes[contact.first] += push * GivesWay(first, second);
+            pushes[contact.second] -= push * GivesWay(second, first);
         }
+        PushOutOfObstacles();
         bool pushed = false;
         for (size_t i = 0; i < agents.size(); ++i) {
             agents[i]->state->nextPosition += pushes[i];
@@ -495,6 +526,29 @@ void Crowd::Separate() {
         // Nobody overlaps any more: further passes would push nobody.
         if (!pushed) {
             break;
+        }
+    }
+}
+
+void Crowd::PushOutOfObstacles() {
+    if (obstacles.empty()) {
+        return;
+    }
+    for (size_t i = 0; i < agents.size(); ++i) {
+        const NavMeshAgent* agent = agents[i];
+        if (!agent->state->placed) {
+            continue;
+        }
+        for (const NavMeshObstacle* obstacle : obstacles) {
+            if (&obstacle->gameObject() == &agent->gameObject()) {
+                continue;
+            }
+            const Vector3 apart = Flat(agent->state->nextPosition - obstacle->transform().position());
+            const float distance = apart.magnitude();
+            const float overlap = agent->agentRadius + obstacle->radius() - distance;
+            if (overlap > 0.0f && distance > 1e-4f) {
+                pushes[i] += apart / distance * overlap;
+            }
         }
     }
 }

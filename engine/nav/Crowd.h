@@ -8,6 +8,7 @@
 #include <DetourPathCorridor.h>
 #include <DetourProximityGrid.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +22,11 @@ class NavMeshObstacle;
 
 namespace nav {
 
+// The straight path from the agent (its first point, which Detour drops) as far as two
+// corners: the way to the next one, and the one after for shortcuts, even when the agent
+// stands on a corner.
+constexpr int kMaxCorners = 3;
+
 struct AgentState {
     dtPathCorridor corridor;
     dtLocalBoundary boundary;
@@ -30,8 +36,13 @@ struct AgentState {
     Vector3 nextPosition;
     Vector3 target;
     Vector3 avoidance;  // the last sampled change to the wanted velocity, reused between samplings
+    // The path's next corners as last found, kept for a few steps: the way there stays clear.
+    float corners[kMaxCorners * 3] = {};
+    unsigned char cornerFlags[kMaxCorners] = {};
+    int cornerCount = 0;
+    int stepsToCorners = 0;
+    const dtQueryFilter* boundaryFilter = nullptr;  // the filter the walls were found with
     int stepsToAvoidance = 0;
-    int stepsToShortcut = 0;
     bool placed = false;
     bool hasPath = false;
     bool needsPlan = false;
@@ -62,27 +73,37 @@ private:
         float radius = 0.0f;
         float distance = 0.0f;
     };
+    // Two agents, by their places in agents, that may touch this step.
+    struct Contact {
+        unsigned short first = 0;
+        unsigned short second = 0;
+    };
 
     Crowd();
     void Reset();
     void KeepPlaced(NavMeshAgent* agent);
     void Plan(NavMeshAgent* agent);
-    void Steer(NavMeshAgent* agent);
-    void Avoid(NavMeshAgent* agent, float seconds);
-    void GatherNeighbours(const NavMeshAgent* agent, float range);
+    void Steer(NavMeshAgent* agent, float seconds);
+    bool CornersDue(NavMeshAgent* agent, float seconds);
+    void FindCorners(NavMeshAgent* agent, bool shortcut);
+    void Avoid(size_t index, float seconds);
+    void GatherNeighbours(size_t index, float seconds);
     bool NeedsAvoidance(const NavMeshAgent* agent);
+    void KeepBoundary(const NavMeshAgent* agent);
     void SampleAvoidance(const NavMeshAgent* agent);
     void Separate();
+    void PushOutOfObstacles();
     void Move(NavMeshAgent* agent, float seconds);
     bool AvoidsAgent(const NavMeshAgent& agent, const NavMeshAgent& other) const;
-    // Files every placed agent by its current or its next position.
-    void FillGrid(bool nextPositions);
+    // Files every placed agent by its position.
+    void FillGrid();
     int QueryGrid(const Vector3& centre, float range);
 
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
     std::vector<Neighbour> neighbours;
     std::vector<Vector3> pushes;
+    std::vector<Contact> contacts;
     dtObstacleAvoidanceQuery* avoidance = nullptr;
     dtProximityGrid* grid = nullptr;
     std::vector<unsigned short> found;  // grid answers, one slot an agent

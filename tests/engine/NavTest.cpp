@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
@@ -375,6 +376,77 @@ TEST_F(NavTest, ACrowdCrossesThroughAGapInAWallAndEveryoneArrivesWithoutPassingT
     for (int i = 0; i < kWalkers; ++i) {
         const Vector3 at = walkers[static_cast<size_t>(i)]->transform().position();
         EXPECT_LT(Vector3::Distance(Vector3(at.x, 0.0f, at.z), goals[static_cast<size_t>(i)]), 0.1f) << "walker " << i;
+    }
+}
+
+// Corners along the path are kept for a few steps: a new destination must not wait for them.
+TEST_F(NavTest, ANewDestinationTurnsTheAgentAtTheNextStep) {
+    // Each of the steps between two findings of the corners.
+    for (int extraSteps = 0; extraSteps < 4; ++extraSteps) {
+        Application::Reset();
+        Time::SetFixedDeltaTime(kStep);
+        Floor();
+        ASSERT_TRUE(NavMesh::Build(Settings()));
+        NavMeshAgent* agent = Agent("Walker", {-8.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(agent->SetDestination({8.0f, 0.0f, 0.0f}));
+        Steps(40 + extraSteps);
+        const float eastward = agent->velocity().x;
+        ASSERT_GT(eastward, agent->speed() * 0.9f);
+        ASSERT_TRUE(agent->SetDestination({-8.0f, 0.0f, 0.0f}));
+        Steps(1);
+        EXPECT_LT(agent->velocity().x, eastward - 0.5f * agent->acceleration() * kStep) << extraSteps;
+    }
+}
+
+TEST_F(NavTest, OverlappingAgentsAreSplitApartAndTheLessImportantGivesWay) {
+    struct Case {
+        float apart;  // along x, at the start
+        int first;
+        int second;
+    };
+    const Case cases[] = {{0.2f, 50, 50}, {0.0f, 50, 50}, {0.3f, 10, 60}, {0.3f, 60, 10}, {0.0f, 60, 10}};
+    for (const Case& c : cases) {
+        Application::Reset();
+        Time::SetFixedDeltaTime(kStep);
+        Floor();
+        ASSERT_TRUE(NavMesh::Build(Settings()));
+        NavMeshAgent* first = Agent("First", {0.0f, 0.0f, 0.0f});
+        NavMeshAgent* second = Agent("Second", {c.apart, 0.0f, 0.0f});
+        first->SetAvoidancePriority(c.first);
+        second->SetAvoidancePriority(c.second);
+        const Vector3 firstFrom = first->transform().position();
+        const Vector3 secondFrom = second->transform().position();
+        Steps(1);
+        const Vector3 firstAt = first->transform().position();
+        const Vector3 secondAt = second->transform().position();
+        const std::string label = std::to_string(c.apart) + " " + std::to_string(c.first) + "/" + std::to_string(c.second);
+        EXPECT_GE(Vector3::Distance(firstAt, secondAt), first->radius() + second->radius() - 0.01f) << label;
+        const float firstMoved = Vector3::Distance(firstAt, firstFrom);
+        const float secondMoved = Vector3::Distance(secondAt, secondFrom);
+        if (c.first == c.second) {
+            EXPECT_NEAR(firstMoved, secondMoved, 0.02f) << label;
+        } else {
+            const float important = c.first < c.second ? firstMoved : secondMoved;
+            EXPECT_LT(important, 1e-3f) << label;
+        }
+    }
+}
+
+TEST_F(NavTest, APileOfAgentsSpreadsUntilNoneOverlaps) {
+    Floor();
+    ASSERT_TRUE(NavMesh::Build(Settings()));
+    std::vector<NavMeshAgent*> pile;
+    for (int i = 0; i < 10; ++i) {
+        const float offset = 0.02f * static_cast<float>(i);
+        pile.push_back(Agent("Piled" + std::to_string(i), {offset, 0.0f, -offset}));
+    }
+    Steps(50);
+    for (size_t i = 0; i < pile.size(); ++i) {
+        for (size_t j = i + 1; j < pile.size(); ++j) {
+            EXPECT_GE(Vector3::Distance(pile[i]->transform().position(), pile[j]->transform().position()),
+                      pile[i]->radius() + pile[j]->radius() - 0.05f)
+                << i << " and " << j;
+        }
     }
 }
 
