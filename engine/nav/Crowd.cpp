@@ -355,42 +355,20 @@ void Crowd::Avoid(size_t index, float seconds) {
 }
 
 // The nearest neighbours within range that the agent steers round: agents of its priority or
-// a more important one, and obstacles. On the way, files the agents it may touch this step
-// for separation, each pair once.
+// a more important one, and obstacles. On the way, files what it may touch this step for
+// separation, each pair of agents once.
 void Crowd::GatherNeighbours(size_t index, float seconds) {
     const NavMeshAgent* agent = agents[index];
     const AgentState& state = *agent->state;
     const float range = agent->agentRadius * kQueryRangeInRadii;
     neighbours.clear();
-    const float halfHeight = agent->agentHeight * 0.5f;
     const int candidates = QueryGrid(state.position, range + largestRadius);
     for (int c = 0; c < candidates; ++c) {
         const size_t j = found[static_cast<size_t>(c)];
-        const NavMeshAgent* other = agents[j];
-        if (j == index) {
-            continue;
-        }
-        const AgentState& otherState = *other->state;
-        const float distance = FlatDistance(otherState.position, state.position);
-        const float reach = agent->agentRadius + other->agentRadius +
-                            (agent->maxSpeed + other->maxSpeed) * seconds + kContactSlackInRadii * largestRadius;
-        if (j > index && distance < reach) {
-            contacts.push_back({static_cast<unsigned short>(index), static_cast<unsigned short>(j)});
-        }
-        if (AvoidsAgent(*agent, *other) && distance < range &&
-            std::fabs(otherState.position.y - state.position.y) < halfHeight + other->agentHeight * 0.5f) {
-            neighbours.push_back({otherState.position, otherState.velocity, other->agentRadius, distance});
-        }
-    }
-    for (const NavMeshObstacle* obstacle : obstacles) {
-        if (&obstacle->gameObject() == &agent->gameObject()) {
-            continue;
-        }
-        const Vector3 position = obstacle->transform().position();
-        const float distance = FlatDistance(position, state.position);
-        if (distance < range && position.y - state.position.y < agent->agentHeight &&
-            state.position.y - position.y < obstacle->height()) {
-            neighbours.push_back({position, Vector3::zero(), obstacle->radius(), distance});
+        if (j >= agents.size()) {
+            GatherObstacle(index, j, range, seconds);
+        } else if (j != index) {
+            GatherAgent(index, j, range, seconds);
         }
     }
     // Only the nearest few are steered round; among them the order does not matter.
@@ -398,6 +376,44 @@ void Crowd::GatherNeighbours(size_t index, float seconds) {
         std::nth_element(neighbours.begin(), neighbours.begin() + (kMaxNeighbours - 1), neighbours.end(),
                          [](const Neighbour& a, const Neighbour& b) { return a.distance < b.distance; });
         neighbours.resize(kMaxNeighbours);
+    }
+}
+
+void Crowd::GatherAgent(size_t index, size_t other, float range, float seconds) {
+    const NavMeshAgent& agent = *agents[index];
+    const NavMeshAgent& near = *agents[other];
+    const AgentState& state = *agent.state;
+    const AgentState& nearState = *near.state;
+    const float distance = FlatDistance(nearState.position, state.position);
+    const float reach = agent.agentRadius + near.agentRadius + (agent.maxSpeed + near.maxSpeed) * seconds +
+                        kContactSlackInRadii * largestRadius;
+    if (other > index && distance < reach) {
+        contacts.push_back({static_cast<unsigned short>(index), static_cast<unsigned short>(other)});
+    }
+    const float heights = 0.5f * (agent.agentHeight + near.agentHeight);
+    if (AvoidsAgent(agent, near) && distance < range && std::fabs(nearState.position.y - state.position.y) < heights) {
+        neighbours.push_back({nearState.position, nearState.velocity, near.agentRadius, distance});
+    }
+}
+
+void Crowd::GatherObstacle(size_t index, size_t filed, float range, float seconds) {
+    const NavMeshAgent& agent = *agents[index];
+    const size_t k = filed - agents.size();
+    const NavMeshObstacle& obstacle = *obstacles[k];
+    if (&obstacle.gameObject() == &agent.gameObject()) {
+        return;
+    }
+    const AgentState& state = *agent.state;
+    const Vector3& position = obstacleAt[k];
+    const float distance = FlatDistance(position, state.position);
+    const float reach = agent.agentRadius + obstacle.radius() + agent.maxSpeed * seconds +
+                        kContactSlackInRadii * largestRadius;
+    if (distance < reach) {
+        contacts.push_back({static_cast<unsigned short>(index), static_cast<unsigned short>(filed)});
+    }
+    if (distance < range && position.y - state.position.y < agent.agentHeight &&
+        state.position.y - position.y < obstacle.height()) {
+        neighbours.push_back({position, Vector3::zero(), obstacle.radius(), distance});
     }
 }
 
@@ -457,14 +473,18 @@ void Crowd::SampleAvoidance(const NavMeshAgent* agent) {
 
 // ---- the neighbour grid and separation ----------------------------------------------------
 
+// Files every placed agent, then every obstacle, numbered after the agents.
 void Crowd::FillGrid() {
     largestRadius = 0.0f;
     for (const NavMeshAgent* agent : agents) {
         largestRadius = std::max(largestRadius, agent->agentRadius);
     }
+    for (const NavMeshObstacle* obstacle : obstacles) {
+        largestRadius = std::max(largestRadius, obstacle->radius());
+    }
     const float cellSize = std::max(largestRadius, 0.01f) * kGridCellInRadii;
-    const int capacity = static_cast<int>(agents.size()) * kGridCellsPerAgent;
-    // Made again only when the crowd outgrows it or its agents grow wider.
+    const int capacity = static_cast<int>(agents.size() + obstacles.size()) * kGridCellsPerAgent;
+    // Made again only when the crowd outgrows it or its members grow wider.
     if (capacity > gridCapacity || cellSize > gridCellSize) {
         gridCapacity = std::max(capacity, gridCapacity * 2);
         gridCellSize = std::max(cellSize, gridCellSize);
@@ -474,17 +494,24 @@ void Crowd::FillGrid() {
         grid->init(gridCapacity, gridCellSize);
         found.resize(static_cast<size_t>(gridCapacity));
         contacts.reserve(static_cast<size_t>(gridCapacity) * kMaxNeighbours);
+        obstacleAt.reserve(static_cast<size_t>(gridCapacity));
     }
     grid->clear();
     for (size_t i = 0; i < agents.size(); ++i) {
         const AgentState& state = *agents[i]->state;
-        if (!state.placed) {
-            continue;
+        if (state.placed) {
+            File(i, state.position, agents[i]->agentRadius);
         }
-        const Vector3& at = state.position;
-        const float radius = agents[i]->agentRadius;
-        grid->addItem(static_cast<unsigned short>(i), at.x - radius, at.z - radius, at.x + radius, at.z + radius);
     }
+    obstacleAt.resize(obstacles.size());
+    for (size_t k = 0; k < obstacles.size(); ++k) {
+        obstacleAt[k] = obstacles[k]->transform().position();
+        File(agents.size() + k, obstacleAt[k], obstacles[k]->radius());
+    }
+}
+
+void Crowd::File(size_t id, const Vector3& at, float radius) {
+    grid->addItem(static_cast<unsigned short>(id), at.x - radius, at.z - radius, at.x + radius, at.z + radius);
 }
 
 // The agents filed within range of centre, in no particular order.
@@ -493,31 +520,19 @@ int Crowd::QueryGrid(const Vector3& centre, float range) {
                             static_cast<int>(found.size()));
 }
 
-// Pushes overlapping agents apart, among the pairs filed while gathering neighbours, and
-// agents out of obstacles.
+// Pushes overlapping agents apart, and agents out of obstacles, among the pairs filed while
+// gathering neighbours.
 void Crowd::Separate() {
     pushes.assign(agents.size(), Vector3::zero());
     for (int pass = 0; pass < kSeparationPasses; ++pass) {
         std::fill(pushes.begin(), pushes.end(), Vector3::zero());
         for (const Contact& contact : contacts) {
-            const NavMeshAgent& first = *agents[contact.first];
-            const NavMeshAgent& second = *agents[contact.second];
-            Vector3 apart = Flat(first.state->nextPosition - second.state->nextPosition);
-            float distance = apart.magnitude();
-            const float overlap = first.agentRadius + second.agentRadius - distance;
-            if (overlap <= 0.0f) {
-                continue;
+            if (contact.second >= agents.size()) {
+                PushOutOfObstacle(contact);
+            } else {
+                PushApart(contact);
             }
-            if (distance < 1e-4f) {
-                // Exactly on top of each other: split them by their order.
-                apart = Vector3::left();
-                distance = 1.0f;
-            }
-            const Vector3 push = apart / distance * overlap;
-            pushes[contact.first] += push * GivesWay(first, second);
-            pushes[contact.second] -= push * GivesWay(second, first);
         }
-        PushOutOfObstacles();
         bool pushed = false;
         for (size_t i = 0; i < agents.size(); ++i) {
             agents[i]->state->nextPosition += pushes[i];
@@ -530,26 +545,33 @@ void Crowd::Separate() {
     }
 }
 
-void Crowd::PushOutOfObstacles() {
-    if (obstacles.empty()) {
+void Crowd::PushApart(const Contact& contact) {
+    const NavMeshAgent& first = *agents[contact.first];
+    const NavMeshAgent& second = *agents[contact.second];
+    Vector3 apart = Flat(first.state->nextPosition - second.state->nextPosition);
+    float distance = apart.magnitude();
+    const float overlap = first.agentRadius + second.agentRadius - distance;
+    if (overlap <= 0.0f) {
         return;
     }
-    for (size_t i = 0; i < agents.size(); ++i) {
-        const NavMeshAgent* agent = agents[i];
-        if (!agent->state->placed) {
-            continue;
-        }
-        for (const NavMeshObstacle* obstacle : obstacles) {
-            if (&obstacle->gameObject() == &agent->gameObject()) {
-                continue;
-            }
-            const Vector3 apart = Flat(agent->state->nextPosition - obstacle->transform().position());
-            const float distance = apart.magnitude();
-            const float overlap = agent->agentRadius + obstacle->radius() - distance;
-            if (overlap > 0.0f && distance > 1e-4f) {
-                pushes[i] += apart / distance * overlap;
-            }
-        }
+    if (distance < 1e-4f) {
+        // Exactly on top of each other: split them by their order.
+        apart = Vector3::left();
+        distance = 1.0f;
+    }
+    const Vector3 push = apart / distance * overlap;
+    pushes[contact.first] += push * GivesWay(first, second);
+    pushes[contact.second] -= push * GivesWay(second, first);
+}
+
+void Crowd::PushOutOfObstacle(const Contact& contact) {
+    const NavMeshAgent& agent = *agents[contact.first];
+    const size_t k = contact.second - agents.size();
+    const Vector3 apart = Flat(agent.state->nextPosition - obstacleAt[k]);
+    const float distance = apart.magnitude();
+    const float overlap = agent.agentRadius + obstacles[k]->radius() - distance;
+    if (overlap > 0.0f && distance > 1e-4f) {
+        pushes[contact.first] += apart / distance * overlap;
     }
 }
 

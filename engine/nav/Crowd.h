@@ -73,7 +73,8 @@ private:
         float radius = 0.0f;
         float distance = 0.0f;
     };
-    // Two agents, by their places in agents, that may touch this step.
+    // An agent and another agent after it, or an obstacle, that may touch this step: by their
+    // numbers in the grid.
     struct Contact {
         unsigned short first = 0;
         unsigned short second = 0;
@@ -88,15 +89,18 @@ private:
     void FindCorners(NavMeshAgent* agent, bool shortcut);
     void Avoid(size_t index, float seconds);
     void GatherNeighbours(size_t index, float seconds);
+    void GatherAgent(size_t index, size_t other, float range, float seconds);
+    void GatherObstacle(size_t index, size_t filed, float range, float seconds);
     bool NeedsAvoidance(const NavMeshAgent* agent);
     void KeepBoundary(const NavMeshAgent* agent);
     void SampleAvoidance(const NavMeshAgent* agent);
     void Separate();
-    void PushOutOfObstacles();
+    void PushApart(const Contact& contact);
+    void PushOutOfObstacle(const Contact& contact);
     void Move(NavMeshAgent* agent, float seconds);
     bool AvoidsAgent(const NavMeshAgent& agent, const NavMeshAgent& other) const;
-    // Files every placed agent by its position.
     void FillGrid();
+    void File(size_t id, const Vector3& at, float radius);
     int QueryGrid(const Vector3& centre, float range);
 
     std::vector<NavMeshAgent*> agents;
@@ -104,9 +108,10 @@ private:
     std::vector<Neighbour> neighbours;
     std::vector<Vector3> pushes;
     std::vector<Contact> contacts;
+    std::vector<Vector3> obstacleAt;  // each obstacle's position this step
     dtObstacleAvoidanceQuery* avoidance = nullptr;
     dtProximityGrid* grid = nullptr;
-    std::vector<unsigned short> found;  // grid answers, one slot an agent
+    std::vector<unsigned short> found;  // grid answers
     int gridCapacity = 0;
     float gridCellSize = 0.0f;
     float largestRadius = 0.0f;

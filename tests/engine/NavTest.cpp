@@ -450,4 +450,40 @@ TEST_F(NavTest, APileOfAgentsSpreadsUntilNoneOverlaps) {
     }
 }
 
+TEST_F(NavTest, AnAgentStandingInsideAnObstacleIsPushedOut) {
+    Floor();
+    ASSERT_TRUE(NavMesh::Build(Settings()));
+    GameObject* standing = GameObject::Create("Standing");
+    auto* obstacle = standing->AddComponent<NavMeshObstacle>();
+    obstacle->SetRadius(0.6f);
+    NavMeshAgent* agent = Agent("Walker", {0.3f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_GE(Vector3::Distance(agent->transform().position(), Vector3::zero()),
+              agent->radius() + obstacle->radius() - 0.01f);
+}
+
+// A zombie carries its own obstacle, switched on while it stands: the agent never steers round
+// or out of its own.
+TEST_F(NavTest, AnObstacleOnTheAgentsOwnObjectLeavesItsWalkAsItWas) {
+    int stepsTaken[2] = {0, 0};
+    for (const bool ownObstacle : {false, true}) {
+        Application::Reset();
+        Time::SetFixedDeltaTime(kStep);
+        Floor();
+        ASSERT_TRUE(NavMesh::Build(Settings()));
+        NavMeshAgent* agent = Agent("Walker", {-6.0f, 0.0f, 0.0f});
+        if (ownObstacle) {
+            agent->gameObject().AddComponent<NavMeshObstacle>()->SetRadius(agent->radius());
+        }
+        ASSERT_TRUE(agent->SetDestination({6.0f, 0.0f, 0.0f}));
+        float widest = 0.0f;
+        stepsTaken[ownObstacle ? 1 : 0] = WalkUntilArrived(agent, 500, [&] {
+            widest = std::max(widest, std::fabs(agent->transform().position().z));
+        });
+        EXPECT_LT(widest, 1e-3f) << ownObstacle;
+        EXPECT_LT(Vector3::Distance(agent->transform().position(), {6.0f, 0.0f, 0.0f}), 0.2f) << ownObstacle;
+    }
+    EXPECT_EQ(stepsTaken[0], stepsTaken[1]);
+}
+
 }  // namespace
