@@ -10,6 +10,11 @@
 // live zombies, the shots, the hit points shot away and the player's lost over the timed frames,
 // errors logged over the whole run, heap allocations a frame, peak memory (the process's max RSS
 // so far).
+// The limbs' bench is the same battle with heads and limbs that one shot takes off, and besides
+// the aimed fire a live zombie's limb knocked off every half second through its own DropPart,
+// so that limbs drop all along and the crowd is replaced as it dies, for two or ten minutes of game time:
+// the limbs in the scene at the end and at most, against the cap, and the peak memory (run each
+// length as its own process, since the peak is the process's).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -43,6 +48,9 @@
 #include "game/content/ScriptCommands.h"
 #include "game/core/battle/Gameplay.h"
 #include "game/core/hub/KvSystem.h"
+#include "game/config/tables/ConfigUpgradeWeapon.h"
+#include "game/config/tables/GunType.h"
+#include "game/enemies/DropPart.h"
 #include "game/enemies/ZombieBase.h"
 #include "game/enemies/ZombieKinds.h"
 #include "game/enemies/ZombiePoolManager.h"
@@ -73,6 +81,11 @@ constexpr int kMaxFramesToBattle = 12000;
 constexpr int kLastingHitPoints = 100000000;
 constexpr int kLastingPlayerHitPoints = 1000000000;
 constexpr int kLastingStock = 1000000;
+// A head or a limb that one shot takes off.
+constexpr int kOneShotPart = 1;
+constexpr int kFramesPerMinute = 3600;
+// Frames between the limb shots of the limbs' bench.
+constexpr int kFramesPerLimbShot = 30;
 
 // The loop's steps as the e2e runs take them, then firing until the bench ends.
 constexpr const char* kPlayScript = R"(until gameState GAME_STATE_CHECK_SAVEGAME 600
@@ -122,13 +135,17 @@ bool Live(const ZombieBase* zombie) {
     return zombie && zombie->isStartedAction && !zombie->isDeadAlready && !zombie->isDespawned;
 }
 
-void MakeLasting(ZombieBase& zombie) {
+void MakeLasting(ZombieBase& zombie, bool partsComeOff = false) {
     if (zombie.totalHP == kLastingHitPoints) {
         return;
     }
     zombie.totalHP = zombie.curTotalHP = kLastingHitPoints;
     zombie.curHeadHP = zombie.curBodyHP = kLastingHitPoints;
     zombie.curLArmHP = zombie.curRArmHP = zombie.curLLegHP = zombie.curRLegHP = kLastingHitPoints;
+    if (partsComeOff) {
+        zombie.curHeadHP = kOneShotPart;
+        zombie.curLArmHP = zombie.curRArmHP = zombie.curLLegHP = zombie.curRLegHP = kOneShotPart;
+    }
 }
 
 // The start menu, the map, the mission, the battle screen: until the player has tapped to play.
@@ -181,6 +198,7 @@ struct Crowd {
     int size = 0;
     std::vector<Vector3> places;
     std::vector<ZombieBase*> released;
+    bool partsComeOff = false;
 };
 
 // Released and not yet gone: a zombie's set-up takes a few physics steps before it starts.
@@ -196,7 +214,7 @@ void KeepCrowd(KvSystem& hub, Crowd& crowd) {
     int live = 0;
     for (ZombieBase* zombie : pool.Zombies()) {
         if (Live(zombie)) {
-            MakeLasting(*zombie);
+            MakeLasting(*zombie, crowd.partsComeOff);
         }
         live += Live(zombie) || Coming(crowd, zombie) ? 1 : 0;
     }
@@ -220,7 +238,7 @@ void KeepCrowd(KvSystem& hub, Crowd& crowd) {
         zombie->SetOriginalSpeed(kPaces[crowd.released.size() % std::size(kPaces)]);
         zombie->StartAction(AppearanceType::Normal, at);
         Rada::instance()->CreateRadaEffect(object);
-        MakeLasting(*zombie);
+        MakeLasting(*zombie, crowd.partsComeOff);
         crowd.released.push_back(zombie);
     }
 }
@@ -328,7 +346,82 @@ void BM_BattleFramePlayerFiring(benchmark::State& state) {
     engine::PlayerPrefs::Close();
 }
 
+// Limbs of the live zombies in turn knocked off as a dropping weapon's hit knocks them off: the
+// zombie's own DropPart, which makes the limb, launches it and hands it to the scene.
+void ShootALimb(KvSystem& hub, int& turn) {
+    static constexpr ZombiePart kLimbs[] = {ZombiePart::LeftArmBelow, ZombiePart::RightArmBelow, ZombiePart::LeftLegBelow,
+                                            ZombiePart::RightLegBelow, ZombiePart::Head};
+    const std::vector<ZombieBase*>& zombies = hub.zombilePool->Zombies();
+    for (size_t tried = 0; tried < zombies.size(); ++tried) {
+        ZombieBase* zombie = zombies[static_cast<size_t>(turn++) % zombies.size()];
+        if (Live(zombie)) {
+            zombie->DropPart(kLimbs[static_cast<size_t>(turn) % std::size(kLimbs)], {0.0f, 0.3f, -1.0f});
+            return;
+        }
+    }
+}
+
+// range(0): minutes of game time with the crowd's heads and limbs shot off as they come.
+void BM_BattleLimbsShotOff(benchmark::State& state) {
+    KvSystem& hub = EnterBattle();
+    PlayerController& player = *hub.player;
+    hub.AddBulletGun(player.gun->gunID, kLastingStock);
+    player.SetMaxHP(kLastingPlayerHitPoints);
+    player.SetCurHP(kLastingPlayerHitPoints);
+    // The weapon in the hands drops the parts it takes off.
+    UpgradeWeaponRecord dropping = *player.gun->gunConfig;
+    dropping.gunEffect = static_cast<uint8_t>(GunEffect::DropPart);
+    player.gun->gunConfig = &dropping;
+    // The battle's first wave comes out (and is made lasting) before the crowd.
+    int steady = 0;
+    for (int frame = 0, live = 0; frame < kMaxFramesToBattle && (live == 0 || steady < kSteadyFrames); ++frame) {
+        Frame();
+        const int now = MakeBattleLasting(hub);
+        steady = now == live ? steady + 1 : 0;
+        live = now;
+    }
+    Crowd crowd{kLiveZombies, SpawnPlaces(), {}, true};
+    crowd.released.reserve(static_cast<size_t>(kFramesPerMinute) * 20);
+    const int frames = static_cast<int>(state.range(0)) * kFramesPerMinute;
+    int mostLimbs = 0;
+    int mostLying = 0;
+    int turn = 0;
+    int knocked = 0;
+    for (auto _ : state) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Frame();
+            if (frame % kFramesPerLimbShot == 0) {
+                ShootALimb(hub, turn);
+                ++knocked;
+            }
+            KeepCrowd(hub, crowd);
+            mostLimbs = std::max(mostLimbs, DropPart::InSceneCount());
+            mostLying = std::max(mostLying, DropPart::LyingCount());
+        }
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["released"] = static_cast<double>(crowd.released.size());
+    state.counters["limbs_end"] = DropPart::InSceneCount();
+    state.counters["limbs_lying_end"] = DropPart::LyingCount();
+    state.counters["limbs_most"] = mostLimbs;
+    state.counters["limbs_lying_most"] = mostLying;
+    state.counters["live_end"] = CountLive(hub);
+    state.counters["limbs_knocked_off"] = knocked;
+    state.counters["limb_cap"] = DropPart::LimbCap();
+    state.counters["kills"] = ControlResult::zombieKilled.get();
+    state.counters["errors"] = engine::Log::ErrorCount();
+    state.counters["warnings"] = engine::Log::WarningCount();
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["still_in_battle"] = hub.gameCurState == GameState::GAME_STATE_ACTION_PHRASE && !hub.isGameEnded;
+    engine::Script::Reset();
+    engine::Application::Reset();
+    engine::PlayerPrefs::Close();
+}
+
 }  // namespace
+
+BENCHMARK(BM_BattleLimbsShotOff)->ArgName("minutes")->Arg(2)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_BattleFramePlayerFiring)
     ->ArgName("live")
