@@ -2,7 +2,6 @@
 # Walkers standing at the player are shot as well as walkers far away: with nothing fired
 # until the first wave's walkers stand at the player and strike, aimed pistol fire kills two
 # of them within its first 600 frames, and fire kept on wins the battle.
-# The clock is given as well as the seed: some draws still follow the moment a run starts.
 set -euo pipefail
 holdout="$1"
 assets="$2/assets"
@@ -19,7 +18,7 @@ member() { echo "$1" | jq -r ".$2"; }
     printf '%s\n' "aim zombie" "wait 3300"
 } > "$work/arrive.txt"
 cp -r "$work/data" "$work/arrive"
-arrived=$("$holdout" --headless --seed 5 --clock 2026-06-01T12:00:08 --battle 1 --report --data-dir "$work/arrive" --script "$work/arrive.txt" |
+arrived=$("$holdout" --headless --seed 5 --battle 1 --report --data-dir "$work/arrive" --script "$work/arrive.txt" |
     tail -n 1)
 echo "$arrived"
 [ "$(echo "$arrived" | jq '[.zombieDistances[] | select(. < 1.6)] | length')" = 3 ] ||
@@ -32,7 +31,7 @@ echo "$arrived"
     printf '%s\n' "aim zombie" "wait 3300" "until kills 0 1" "autotap FireBtn 12" "until kills 2 600" \
         "until battleResult won 20000"
 } > "$work/close.txt"
-report=$("$holdout" --headless --seed 5 --clock 2026-06-01T12:00:08 --battle 1 --report --data-dir "$work/data" --script "$work/close.txt" |
+report=$("$holdout" --headless --seed 5 --battle 1 --report --data-dir "$work/data" --script "$work/close.txt" |
     tail -n 1)
 echo "$report"
 [ "$(member "$report" errors)" = 0 ] || { echo "expected no errors"; exit 1; }

@@ -3,7 +3,6 @@
 # background and coming back, changes nothing over the revive offer and over a lost battle's
 # result: no pause screen, the battle's state kept. The result then leads to the map as
 # always, and in the next battle the walkers move and strike.
-# The clock is given as well as the seed: some draws still follow the moment a run starts.
 set -euo pipefail
 holdout="$1"
 assets="$2/assets"
@@ -43,7 +42,7 @@ SCRIPT
         touch_to_play_lines
         printf '%s\n' "until playerHP 200 600" "wait 3000"
     } > "$work/$key.txt"
-    report=$("$holdout" --headless --seed 5 --clock 2026-06-01T12:00:08 --battle 1 --report --data-dir "$work/$key" --script "$work/$key.txt" |
+    report=$("$holdout" --headless --seed 5 --battle 1 --report --data-dir "$work/$key" --script "$work/$key.txt" |
         tail -n 1)
     echo "$report"
     [ "$(member "$report" errors)" = 0 ] || { echo "$key: expected no errors"; exit 1; }
