@@ -68,29 +68,28 @@ Vector3 HeadOf(ZombieBase& zombie) {
     return zombie.transform().position() + Vector3::up() * kHeadHeight;
 }
 
-// The nearest is chosen by where a standing zombie's head would be, from its root alone: a
-// head volume's world position costs the whole chain of its bones, so only the chosen one's is
-// read, once a frame.
+// The nearest by its head volume's place, which follows the body's clip: a zombie bending or
+// crawling is chosen where its head is, not where a standing one's would be.
 std::optional<Vector3> NearestZombieHead(const Vector3& eye) {
     KvSystem* hub = KvSystem::FindInstance();
     if (!hub || !hub->zombilePool) {
         return std::nullopt;
     }
-    ZombieBase* best = nullptr;
+    std::optional<Vector3> best;
     float nearest = std::numeric_limits<float>::infinity();
     for (ZombieBase* zombie : hub->zombilePool->Zombies()) {
         // Instances made in advance wait, live, at the hidden place until their release.
         if (!zombie || !zombie->isStartedAction || zombie->isDead() || !zombie->gameObject().activeInHierarchy()) {
             continue;
         }
-        const Vector3 head = zombie->transform().position() + Vector3::up() * kHeadHeight;
-        const float distance = (head - eye).sqrMagnitude();
+        const Vector3 head = HeadOf(*zombie);
+        const float distance = Vector3::Distance(eye, head);
         if (distance < nearest) {
             nearest = distance;
-            best = zombie;
+            best = head;
         }
     }
-    return best ? std::optional<Vector3>(HeadOf(*best)) : std::nullopt;
+    return best;
 }
 
 // Turns the view's target at the point, as the finger's turning does: yaw and look-up clamped

@@ -2,7 +2,6 @@
 # The test command `do walkers` puts walkers before the player beside the battle's own: shot
 # dead and gone, they count neither as the battle's kills nor as its removals, so its waves
 # and its win wait for its own zombies.
-# The clock is given as well as the seed: some draws still follow the moment a run starts.
 set -euo pipefail
 holdout="$1"
 assets="$2/assets"
@@ -18,7 +17,7 @@ member() { echo "$1" | jq -r ".$2"; }
     touch_to_play_lines
     printf '%s\n' "do walkers" "wait 5" "aim zombie" "autotap FireBtn 12" "wait 180" "autotap off" "aim off" "wait 400"
 } > "$work/walkers.txt"
-report=$("$holdout" --headless --seed 5 --clock 2026-06-01T12:00:08 --battle 1 --report --data-dir "$work/data" --script "$work/walkers.txt" | tail -n 1)
+report=$("$holdout" --headless --seed 5 --battle 1 --report --data-dir "$work/data" --script "$work/walkers.txt" | tail -n 1)
 echo "$report"
 [ "$(member "$report" errors)" = 0 ] || { echo "expected no errors"; exit 1; }
 [ "$(echo "$report" | jq '[.zombieDistances[] | select(. < 5)] | length')" = 0 ] ||
