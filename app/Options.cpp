@@ -23,7 +23,7 @@ T ParseNumber(const std::string& option, const std::string& text) {
 std::string UsageText() {
     return "usage: holdout [--headless] [--frames N] [--dt SECONDS] [--seed S] [--data-dir DIR]\n"
            "               [--assets DIR] [--clock ISO-DATE] [--screen WxH] [--script FILE]\n"
-           "               [--screenshot FILE] [--report] [--demo] [--battle ID]\n"
+           "               [--screenshot FILE] [--report] [--demo] [--battle ID] [--log-debug]\n"
            "       holdout --check-config [--assets DIR]\n";
 }
 
@@ -85,6 +85,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             options.demo = true;
         } else if (arg == "--report") {
             options.report = true;
+        } else if (arg == "--log-debug") {
+            options.logDebug = true;
         } else if (arg == "--check-config") {
             options.checkConfig = true;
         } else if (arg == "--help" || arg == "-h") {

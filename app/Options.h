@@ -27,6 +27,8 @@ struct Options {
     bool demo = false;
     // Load every configuration table, report each and exit.
     bool checkConfig = false;
+    // The log's debug lines (the per-shot and per-frame detail) on stderr too.
+    bool logDebug = false;
     bool help = false;
 };
 

@@ -250,6 +250,7 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     try {
+        Log::SetDebug(options.logDebug);
         Application::SetHeadless(options.headless);
         Screen::SetResolution(options.screenWidth, options.screenHeight);
         StartClocks(options);

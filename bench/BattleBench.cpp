@@ -5,11 +5,12 @@
 // bars). The zombies and the player get hit points enough to outlast the run and the weapon a
 // stock that never runs dry, so the battle never ends; a zombie that still dies (a weapon's
 // fatal hit) is replaced, so forty stay live. One iteration is one frame at 60 fps, timed in
-// the thread's CPU time. The baseline beside it is the same battle with its own first wave alone.
+// the thread's CPU time. The baseline beside it is the same battle with its own first wave alone;
+// 80 and 160 walkers show how the frame grows with the crowd (the bar: 160 at most 4.4 times 40).
 // Counters: the median, 95th percentile and longest frame in milliseconds (the bar is 1 ms), the
-// live zombies, the shots, the hit points shot away and the player's lost over the timed frames,
-// errors logged over the whole run, heap allocations a frame, peak memory (the process's max RSS
-// so far).
+// median over the 40-walker run's, the live zombies, the shots, the hit points shot away and the
+// player's lost over the timed frames, errors logged over the whole run, heap allocations a frame
+// over the timed frames and over their second half, peak memory (the process's max RSS so far).
 // The limbs' bench is the same battle with heads and limbs that one shot takes off, and besides
 // the aimed fire a live zombie's limb knocked off every half second through its own DropPart,
 // so that limbs drop all along and the crowd is replaced as it dies, for two or ten minutes of game time:
@@ -86,6 +87,9 @@ constexpr int kOneShotPart = 1;
 constexpr int kFramesPerMinute = 3600;
 // Frames between the limb shots of the limbs' bench.
 constexpr int kFramesPerLimbShot = 30;
+
+// The 40-walker run's median frame, for the larger crowds' ratio; the runs go in argument order.
+double fortyMedianMs = 0.0;
 
 // The loop's steps as the e2e runs take them, then firing until the bench ends.
 constexpr const char* kPlayScript = R"(until gameState GAME_STATE_CHECK_SAVEGAME 600
@@ -311,6 +315,7 @@ void BM_BattleFramePlayerFiring(benchmark::State& state) {
     std::vector<double> frames;
     frames.reserve(static_cast<size_t>(kTimedFrames));
     long allocated = 0;
+    long allocatedLate = 0;
     int fewestLive = std::numeric_limits<int>::max();
     int mostLive = 0;
     for (auto _ : state) {
@@ -318,7 +323,9 @@ void BM_BattleFramePlayerFiring(benchmark::State& state) {
         const double start = ThreadCpuSeconds();
         Frame();
         const double spent = ThreadCpuSeconds() - start;
-        allocated += allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        const long frameAllocations = allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        allocated += frameAllocations;
+        allocatedLate += frames.size() >= static_cast<size_t>(kTimedFrames / 2) ? frameAllocations : 0;
         state.SetIterationTime(spent);
         frames.push_back(spent * 1e3);
         const int live = CountLive(hub);
@@ -328,7 +335,14 @@ void BM_BattleFramePlayerFiring(benchmark::State& state) {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["median_ms"] = Percentile(frames, 0.5);
+    const double median = Percentile(frames, 0.5);
+    if (state.range(0) == kLiveZombies) {
+        fortyMedianMs = median;
+    }
+    state.counters["median_ms"] = median;
+    if (state.range(0) > kLiveZombies && fortyMedianMs > 0.0) {
+        state.counters["median_vs_40"] = median / fortyMedianMs;
+    }
     state.counters["p95_ms"] = Percentile(frames, 0.95);
     state.counters["max_ms"] = Percentile(frames, 1.0);
     state.counters["fewest_live"] = fewestLive;
@@ -340,6 +354,8 @@ void BM_BattleFramePlayerFiring(benchmark::State& state) {
     state.counters["errors"] = engine::Log::ErrorCount();
     state.counters["warnings"] = engine::Log::WarningCount();
     state.counters["allocs/frame"] = static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    state.counters["late_allocs/frame"] =
+        static_cast<double>(allocatedLate) / static_cast<double>(state.iterations() - state.iterations() / 2);
     state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     engine::Script::Reset();
     engine::Application::Reset();
@@ -427,6 +443,8 @@ BENCHMARK(BM_BattleFramePlayerFiring)
     ->ArgName("live")
     ->Arg(0)
     ->Arg(kLiveZombies)
+    ->Arg(2 * kLiveZombies)
+    ->Arg(4 * kLiveZombies)
     ->Iterations(kTimedFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -16,6 +16,20 @@ namespace engine {
 
 namespace {
 constexpr const char* kQueuedSuffix = " - Queued Clone";
+// Ended queued instances kept for reuse by any player: more than a crowd's fades at once.
+constexpr size_t kSpareInstances = 512;
+// Events a player's step may collect before its lists grow.
+constexpr size_t kEventRoom = 16;
+
+// Shared by every player, so that a zombie's first fades reuse those another's ended.
+std::vector<std::unique_ptr<AnimationState>>& SpareInstances() {
+    static std::vector<std::unique_ptr<AnimationState>> spares = [] {
+        std::vector<std::unique_ptr<AnimationState>> room;
+        room.reserve(kSpareInstances);
+        return room;
+    }();
+    return spares;
+}
 // A step that spans more loops than this (a tiny clip in a long frame) fires the last ones only.
 constexpr int kMaxLoopsPerStep = 64;
 constexpr double kLargestExactPass = 9007199254740992.0;  // 2^53
@@ -37,10 +51,6 @@ PlayerRegistry& Players() {
     return *registry;
 }
 
-bool IsRegistered(const Animation* player) {
-    const auto& list = Players().players;
-    return std::find(list.begin(), list.end(), player) != list.end();
-}
 
 void RunAnimationPhase() {
     PlayerRegistry& registry = Players();
@@ -48,7 +58,7 @@ void RunAnimationPhase() {
     registry.snapshot = registry.players;
     const float delta = Time::deltaTime();
     for (Animation* player : registry.snapshot) {
-        if (player->IsAlive() && IsRegistered(player) && player->isActiveAndEnabled()) {
+        if (player->IsAlive() && player->isInAnimationPhase() && player->isActiveAndEnabled()) {
             player->Step(delta);
         }
     }
@@ -57,20 +67,6 @@ void RunAnimationPhase() {
         AnimationEvents::Prune();
     }
 }
-
-void Register(Animation* player) {
-    Application::AddHook(FramePhase::Animation, "Animation", RunAnimationPhase);
-    Application::AddHook(FramePhase::Reset, "Animation", [] {
-        Players().players.clear();
-        Players().snapshot.clear();
-        AnimationEvents::Reset();
-    });
-    if (!IsRegistered(player)) {
-        Players().players.push_back(player);
-    }
-}
-
-void Unregister(Animation* player) { std::erase(Players().players, player); }
 
 double WrapClipTime(double time, WrapMode wrap, double length) {
     if (!(length > 0.0)) {
@@ -93,6 +89,29 @@ double WrapClipTime(double time, WrapMode wrap, double length) {
 bool IsEven(double pass) { return std::fmod(pass, 2.0) == 0.0; }
 }  // namespace
 
+void Animation::JoinPhase(Animation* player) {
+    Application::AddHook(FramePhase::Animation, "Animation", RunAnimationPhase);
+    Application::AddHook(FramePhase::Reset, "Animation", [] {
+        for (Animation* player : Players().players) {
+            player->inPhase = false;
+        }
+        Players().players.clear();
+        Players().snapshot.clear();
+        AnimationEvents::Reset();
+    });
+    if (!player->inPhase) {
+        player->inPhase = true;
+        Players().players.push_back(player);
+    }
+}
+
+void Animation::LeavePhase(Animation* player) {
+    if (player->inPhase) {
+        player->inPhase = false;
+        std::erase(Players().players, player);
+    }
+}
+
 // The transforms a clip's curves drive, as slots of the player's target table.
 struct Animation::Binding {
     std::shared_ptr<AnimationClip> clip;
@@ -107,11 +126,15 @@ struct Animation::TargetSlot {
     std::array<float, kAnimatedPropertyCount> weight{};
 };
 
-Animation::Animation() { AnimationClip::RegisterLoader(); }
+Animation::Animation() {
+    AnimationClip::RegisterLoader();
+    pendingEvents.reserve(kEventRoom);
+    deliveringEvents.reserve(kEventRoom);
+}
 
-Animation::~Animation() { Unregister(this); }
+Animation::~Animation() { LeavePhase(this); }
 
-void Animation::OnEnable() { Register(this); }
+void Animation::OnEnable() { JoinPhase(this); }
 
 void Animation::Start() {
     if (autoPlay && defaultClip) {
@@ -119,9 +142,9 @@ void Animation::Start() {
     }
 }
 
-void Animation::OnDisable() { Unregister(this); }
+void Animation::OnDisable() { LeavePhase(this); }
 
-void Animation::OnDestroy() { Unregister(this); }
+void Animation::OnDestroy() { LeavePhase(this); }
 
 // Clips and states ---------------------------------------------------------------------
 
@@ -133,7 +156,9 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
     if (clip->isShipped()) {
         clip = clip->Clone();
     }
+    clipsUnbound = true;
     if (AnimationState* existing = GetState(name)) {
+        clipReplaced = true;
         existing->clipData = std::move(clip);
         existing->stateWrapMode = existing->clipData->wrapMode();
         return;
@@ -197,7 +222,20 @@ AnimationState* Animation::FindLive(std::string_view name) const {
 }
 
 AnimationState* Animation::AddInstance(const AnimationState& source) {
-    auto instance = std::unique_ptr<AnimationState>(new AnimationState(source.stateName + kQueuedSuffix, source.clipData));
+    std::unique_ptr<AnimationState> instance;
+    std::vector<std::unique_ptr<AnimationState>>& spares = SpareInstances();
+    if (spares.empty()) {
+        instance = std::unique_ptr<AnimationState>(new AnimationState(source.stateName + kQueuedSuffix, source.clipData));
+    } else {
+        // A fresh state over the spare's own strings, whose room is kept.
+        instance = std::move(spares.back());
+        spares.pop_back();
+        std::string name = std::move(instance->stateName);
+        std::string origin = std::move(instance->origin);
+        *instance = AnimationState(std::string(), source.clipData);
+        instance->stateName = std::move(name.assign(source.stateName).append(kQueuedSuffix));
+        instance->origin = std::move(origin);
+    }
     instance->origin = source.stateName;
     instance->queuedInstance = true;
     instance->playSpeed = source.playSpeed;
@@ -347,6 +385,9 @@ void Animation::Step(float deltaSeconds) {
         return;
     }
     StartWaitingInstances();
+    if (clipsUnbound) {
+        BindEveryClip();
+    }
     WritePose();
     for (const auto& state : stateList) {
         state->finalSample = false;
@@ -476,18 +517,14 @@ void Animation::DeliverPending() {
         return;
     }
     // Handlers may play clips (collecting no events) or destroy this player.
-    std::vector<AnimationEvent> delivering;
-    delivering.swap(pendingEvents);
-    for (const AnimationEvent& event : delivering) {
+    deliveringEvents.swap(pendingEvents);
+    for (const AnimationEvent& event : deliveringEvents) {
         if (!IsAlive()) {
-            return;
+            break;
         }
         AnimationEvents::Deliver(gameObject(), event);
     }
-    if (pendingEvents.empty()) {
-        delivering.clear();
-        pendingEvents.swap(delivering);
-    }
+    deliveringEvents.clear();
 }
 
 void Animation::StartWaitingInstances() {
@@ -508,7 +545,24 @@ void Animation::StartWaitingInstances() {
 }
 
 void Animation::DropRemoved() {
-    std::erase_if(stateList, [](const auto& state) { return state->removed; });
+    std::vector<std::unique_ptr<AnimationState>>& spares = SpareInstances();
+    // An instance shares its source's clip, so only a named state's going can leave a binding unused.
+    bool namedStateGone = false;
+    for (auto& state : stateList) {
+        if (!state->removed) {
+            continue;
+        }
+        namedStateGone = namedStateGone || !state->queuedInstance;
+        if (state->queuedInstance && spares.size() < kSpareInstances) {
+            state->clipData.reset();
+            spares.push_back(std::move(state));
+        }
+    }
+    std::erase_if(stateList, [](const auto& state) { return !state || state->removed; });
+    if (!namedStateGone && !clipReplaced) {
+        return;
+    }
+    clipReplaced = false;
     std::erase_if(bindings, [this](const auto& binding) {
         return std::none_of(stateList.begin(), stateList.end(),
                             [&](const auto& state) { return state->clipData == binding->clip; });
@@ -520,6 +574,16 @@ void Animation::DropRemoved() {
 void Animation::Rebind() {
     bindings.clear();
     targets.clear();
+    clipsUnbound = true;
+}
+
+void Animation::BindEveryClip() {
+    clipsUnbound = false;
+    for (size_t i = 0; i < stateList.size(); ++i) {
+        if (!stateList[i]->removed && stateList[i]->clipData) {
+            BindingFor(*stateList[i]->clipData);
+        }
+    }
 }
 
 const Animation::Binding& Animation::BindingFor(const AnimationClip& clip) {

@@ -57,6 +57,15 @@ public:
     AnimationState* operator[](std::string_view name) const { return GetState(name); }
     // Every state, queued instances included, in the order they were made.
     std::vector<AnimationState*> states() const;
+    // The same without a list: visit(AnimationState&) for each. The visit must not add or remove states.
+    template <class Visit>
+    void ForEachState(Visit&& visit) const {
+        for (const auto& state : stateList) {
+            if (!state->removed) {
+                visit(*state);
+            }
+        }
+    }
 
     // The default clip, played by Play() and on Start when playAutomatically is set.
     AnimationClip* clip() const { return defaultClip.get(); }
@@ -101,6 +110,8 @@ public:
 
     // One step of the player: what the animation phase does for it each frame.
     void Step(float deltaSeconds);
+    // Enabled on an active object, so the animation phase steps it.
+    bool isInAnimationPhase() const { return inPhase; }
     // Looks the curves' paths up again (after the tree below changed).
     void Rebind();
 
@@ -112,6 +123,9 @@ public:
 private:
     struct Binding;
     struct TargetSlot;
+
+    static void JoinPhase(Animation* player);
+    static void LeavePhase(Animation* player);
 
     AnimationState* FindLive(std::string_view name) const;
     AnimationState* AddInstance(const AnimationState& source);
@@ -126,6 +140,7 @@ private:
     void DropRemoved();
     void DeliverPending();
     void WritePose();
+    void BindEveryClip();
     const Binding& BindingFor(const AnimationClip& clip);
 
     std::vector<std::unique_ptr<AnimationState>> stateList;
@@ -137,6 +152,14 @@ private:
 
     // Reused every step, so a running battle does not allocate.
     std::vector<AnimationEvent> pendingEvents;
+    std::vector<AnimationEvent> deliveringEvents;
+    // A clip was added since the last step: the step binds every clip at once, so that a clip
+    // first played in the battle finds its curves bound.
+    bool clipsUnbound = false;
+    // In the animation phase's list of players: a flag, so the phase asks it of each player at no cost.
+    bool inPhase = false;
+    // A state was given another clip: the next drop of removed states also drops unused bindings.
+    bool clipReplaced = false;
     std::vector<std::unique_ptr<Binding>> bindings;
     std::vector<TargetSlot> targets;
     std::vector<float> sampleWeights;

@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 struct NamedHandler {
     std::string name;
-    AnimationEvents::Handler call;
+    // Shared so that a call outlives the list moving while it runs (it may register others).
+    std::shared_ptr<const AnimationEvents::Handler> call;
 };
 
 // Keyed by address; the life handle tells a live owner from a new one at a reused address.
@@ -47,14 +48,14 @@ OwnerHandlers* Find(const Behaviour* owner) {
     return &found->second;
 }
 
-const AnimationEvents::Handler* FindHandler(const Behaviour* owner, std::string_view name) {
+std::shared_ptr<const AnimationEvents::Handler> FindHandler(const Behaviour* owner, std::string_view name) {
     OwnerHandlers* entry = Find(owner);
     if (!entry) {
         return nullptr;
     }
     for (const NamedHandler& handler : entry->handlers) {
         if (handler.name == name) {
-            return &handler.call;
+            return handler.call;
         }
     }
     return nullptr;
@@ -68,7 +69,7 @@ void AnimationEvents::Add(Behaviour* owner, std::string functionName, Handler ha
         entry->life = owner->Life();
         entry->handlers.clear();
     }
-    entry->handlers.push_back({std::move(functionName), std::move(handler)});
+    entry->handlers.push_back({std::move(functionName), std::make_shared<const Handler>(std::move(handler))});
 }
 
 void AnimationEvents::RemoveAll(const Behaviour* owner) { Registry().erase(owner); }
@@ -88,14 +89,15 @@ MessageArg AnimationEvents::MessageArgument(const AnimationEvent& event) {
 }
 
 void AnimationEvents::Deliver(const GameObject& target, const AnimationEvent& event) {
-    for (Behaviour* behaviour : target.GetComponents<Behaviour>()) {
+    ScratchList<Behaviour*> behaviours;
+    target.GetComponents(*behaviours);
+    for (Behaviour* behaviour : *behaviours) {
         if (!behaviour->IsAlive()) {
             continue;
         }
         try {
-            if (const Handler* handler = FindHandler(behaviour, event.functionName)) {
-                const Handler call = *handler;  // the handler may register others
-                call(event);
+            if (const auto handler = FindHandler(behaviour, event.functionName)) {
+                (*handler)(event);
             } else if (behaviour->HandlesMessage(event.functionName)) {
                 behaviour->ReceiveMessage(event.functionName, MessageArgument(event));
             }

@@ -18,7 +18,7 @@ enum class AudioStopReason {
 struct AudioVoiceStart {
     int channel = 0;
     const AudioClip* clip = nullptr;
-    std::string sourceName;  // the object of the source
+    std::string_view sourceName;  // the object of the source, for the length of the call
     float volume = 1.0f;     // the source's volume times the listener's
     float pitch = 1.0f;
     bool loop = false;

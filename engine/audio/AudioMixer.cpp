@@ -40,6 +40,8 @@ struct MixerState {
     std::unique_ptr<AudioBackend> backend;
     std::vector<std::optional<Voice>> channels;
     std::vector<PendingPlay> pending;
+    // Kept room for the plays that fall due in an update.
+    std::vector<PendingPlay> due;
     uint64_t nextVoice = 1;
     float listenerVolume = 1.0f;
 };
@@ -198,7 +200,8 @@ void AudioMixer::Update() {
         }
     }
     // In scheduling order; a start may schedule again, so walk a copy of those due.
-    std::vector<PendingPlay> due;
+    std::vector<PendingPlay>& due = state.due;
+    due.clear();
     for (auto it = state.pending.begin(); it != state.pending.end();) {
         if (it->due <= now) {
             due.push_back(std::move(*it));

@@ -1,14 +1,39 @@
 #include "engine/audio/RecordingAudioBackend.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-AudioPlayRecord RecordingAudioBackend::Begin(const AudioVoiceStart& voice) const {
+RecordingAudioBackend::RecordingAudioBackend() { log.reserve(kKeptRecords); }
+
+std::string_view RecordingAudioBackend::Kept(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    if (const auto found = names.find(text); found != names.end()) {
+        return *found;
+    }
+    return *names.emplace(text).first;
+}
+
+void RecordingAudioBackend::Append(const AudioPlayRecord& record) {
+    if (log.size() >= kKeptRecords) {
+        const auto half = log.begin() + static_cast<std::ptrdiff_t>(kKeptRecords / 2);
+        log.erase(std::remove_if(log.begin(), half, [](const AudioPlayRecord& old) { return !old.playing(); }), half);
+    }
+    if (log.size() >= kKeptRecords) {
+        log.erase(log.begin());
+    }
+    log.push_back(record);
+}
+
+AudioPlayRecord RecordingAudioBackend::Begin(const AudioVoiceStart& voice) {
     AudioPlayRecord record;
-    record.clip = voice.clip ? voice.clip->name() : std::string();
-    record.source = voice.sourceName;
+    record.clip = Kept(voice.clip ? std::string_view(voice.clip->name()) : std::string_view());
+    record.source = Kept(voice.sourceName);
     record.channel = voice.channel;
     record.frame = Time::frameCount();
     record.realTime = Time::realtimeAsDouble();
@@ -21,13 +46,13 @@ AudioPlayRecord RecordingAudioBackend::Begin(const AudioVoiceStart& voice) const
     return record;
 }
 
-void RecordingAudioBackend::Play(const AudioVoiceStart& voice) { log.push_back(Begin(voice)); }
+void RecordingAudioBackend::Play(const AudioVoiceStart& voice) { Append(Begin(voice)); }
 
 void RecordingAudioBackend::Dropped(const AudioVoiceStart& voice) {
     AudioPlayRecord record = Begin(voice);
     record.channel = -1;
     record.dropped = true;
-    log.push_back(std::move(record));
+    Append(record);
 }
 
 AudioPlayRecord* RecordingAudioBackend::Live(int channel) {

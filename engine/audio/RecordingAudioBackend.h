@@ -1,8 +1,13 @@
 #pragma once
-// The headless backend: plays nothing and keeps a record of every sound, for tests.
+// The headless backend: plays nothing and keeps a record of the sounds, for tests: the
+// latest kKeptRecords, in room set aside at the start, so that a long run neither grows nor
+// allocates for its sounds.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -10,8 +15,9 @@
 namespace engine {
 
 struct AudioPlayRecord {
-    std::string clip;
-    std::string source;
+    // Names kept by the backend for as long as it lives.
+    std::string_view clip;
+    std::string_view source;
     int channel = -1;  // -1 when dropped
     bool dropped = false;
     // When it started: the frame, real seconds and game seconds of the engine clock.
@@ -35,6 +41,10 @@ struct AudioPlayRecord {
 
 class RecordingAudioBackend : public AudioBackend {
 public:
+    // When the record is full the older half of the ended sounds goes.
+    static constexpr size_t kKeptRecords = 4096;
+
+    RecordingAudioBackend();
     std::string_view name() const override { return "recording"; }
 
     const std::vector<AudioPlayRecord>& records() const { return log; }
@@ -56,9 +66,18 @@ public:
 
 private:
     AudioPlayRecord* Live(int channel);
-    AudioPlayRecord Begin(const AudioVoiceStart& voice) const;
+    AudioPlayRecord Begin(const AudioVoiceStart& voice);
+    std::string_view Kept(std::string_view text);
+    void Append(const AudioPlayRecord& record);
 
     std::vector<AudioPlayRecord> log;
+    // Every clip and source name seen, once; their nodes do not move. Looked up by a view,
+    // so that finding a known name builds no string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_set<std::string, NameHash, std::equal_to<>> names;
     int channels = 0;
 };
 

@@ -66,7 +66,8 @@ void Behaviour::CancelInvoke() { World::Get().CancelInvokes(this); }
 bool Behaviour::IsInvoking(std::string_view name) const { return World::Get().HasRoutineNamed(this, name, true); }
 
 void Behaviour::OnMessage(std::string name, std::function<void()> handler) {
-    messageHandlers.push_back({std::move(name), [handler = std::move(handler)](const MessageArg&) { handler(); }});
+    messageHandlers.push_back({std::move(name), std::make_shared<const std::function<void(const MessageArg&)>>(
+                                                    [handler = std::move(handler)](const MessageArg&) { handler(); })});
 }
 
 bool Behaviour::HandlesMessage(std::string_view name) const {
@@ -77,8 +78,8 @@ bool Behaviour::HandlesMessage(std::string_view name) const {
 bool Behaviour::ReceiveMessage(std::string_view name, const MessageArg& arg) {
     for (const MessageHandler& handler : messageHandlers) {
         if (handler.name == name) {
-            auto call = handler.call;
-            call(arg);
+            const auto call = handler.call;
+            (*call)(arg);
             return true;
         }
     }

@@ -3,6 +3,7 @@
 // lifecycle callbacks, routines, invokes and named message handlers.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -117,7 +118,8 @@ private:
     bool listensForContacts = false;
     struct MessageHandler {
         std::string name;
-        std::function<void(const MessageArg&)> call;
+        // Shared so that a call outlives a handler added meanwhile (the list may move).
+        std::shared_ptr<const std::function<void(const MessageArg&)>> call;
     };
 
     bool enabledSelf = true;
@@ -132,13 +134,15 @@ private:
 
 template <class A>
 void Behaviour::OnMessage(std::string name, std::function<void(A)> handler) {
-    messageHandlers.push_back({std::move(name), [handler = std::move(handler)](const MessageArg& arg) {
-                                   if (const A* value = std::get_if<A>(&arg)) {
-                                       handler(*value);
-                                   } else {
-                                       handler(A{});
-                                   }
-                               }});
+    messageHandlers.push_back(
+        {std::move(name), std::make_shared<const std::function<void(const MessageArg&)>>(
+                              [handler = std::move(handler)](const MessageArg& arg) {
+                                  if (const A* value = std::get_if<A>(&arg)) {
+                                      handler(*value);
+                                  } else {
+                                      handler(A{});
+                                  }
+                              })});
 }
 
 }  // namespace engine

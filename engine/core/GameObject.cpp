@@ -82,7 +82,10 @@ std::vector<Component*> GameObject::Components() const {
 }
 
 void GameObject::SendMessage(std::string_view message, const MessageArg& arg) const {
-    for (Behaviour* behaviour : GetComponents<Behaviour>()) {
+    // A snapshot: a handler may add or destroy components of this object.
+    ScratchList<Behaviour*> behaviours;
+    GetComponents(*behaviours);
+    for (Behaviour* behaviour : *behaviours) {
         if (!behaviour->IsAlive()) {
             continue;
         }

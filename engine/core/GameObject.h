@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -45,10 +46,15 @@ public:
     T* GetComponent() const;
     template <class T>
     std::vector<T*> GetComponents() const;
+    // The same into a list the caller keeps, which is cleared first.
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const;
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
     template <class T>

@@ -58,6 +58,13 @@ T* GameObject::GetComponent() const {
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
+    GetComponents(found);
+    return found;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& found) const {
+    found.clear();
     for (const auto& component : components) {
         if (component->IsAlive()) {
             if (T* match = dynamic_cast<T*>(component.get())) {
@@ -65,7 +72,6 @@ std::vector<T*> GameObject::GetComponents() const {
             }
         }
     }
-    return found;
 }
 
 namespace detail {
@@ -74,7 +80,9 @@ bool WalkComponents(const GameObject& object, bool includeInactive, Visit&& visi
     if (!includeInactive && !object.activeInHierarchy()) {
         return false;
     }
-    for (T* match : object.GetComponents<T>()) {
+    ScratchList<T*> matches;
+    object.GetComponents(*matches);
+    for (T* match : *matches) {
         if (visit(match)) {
             return true;
         }
@@ -101,11 +109,17 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
+    GetComponentsInChildren(found, includeInactive);
+    return found;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& found, bool includeInactive) const {
+    found.clear();
     detail::WalkComponents<T>(*this, includeInactive, [&](T* match) {
         found.push_back(match);
         return false;
     });
-    return found;
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -13,6 +14,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool quiet = false;
+    bool debugShown = false;
+    // Mirrors of the settings and the live captures, read without the lock on the hot path.
+    std::atomic<bool> debugWanted{false};
     int errorCount = 0;
     int warningCount = 0;
     std::vector<LogCapture*> captures;
@@ -23,8 +27,18 @@ LogState& State() {
     return state;
 }
 
+// Called with the log's lock held.
+void UpdateDebugWanted(LogState& state) {
+    state.debugWanted.store(!state.captures.empty() || (state.debugShown && !state.quiet), std::memory_order_relaxed);
+}
+
 } // namespace
 
+void Log::Debug(std::string_view text) {
+    if (DebugWanted()) {
+        Write(LogLevel::Debug, text);
+    }
+}
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -40,7 +54,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : state.captures) {
         capture->Record(level, text);
     }
-    if (!state.quiet) {
+    if (!state.quiet && (level != LogLevel::Debug || state.debugShown)) {
         const std::string_view name = LevelName(level);
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
                      static_cast<int>(text.size()), text.data());
@@ -51,7 +65,17 @@ void Log::SetQuiet(bool quiet) {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     state.quiet = quiet;
+    UpdateDebugWanted(state);
 }
+
+void Log::SetDebug(bool shown) {
+    LogState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.debugShown = shown;
+    UpdateDebugWanted(state);
+}
+
+bool Log::DebugWanted() { return State().debugWanted.load(std::memory_order_relaxed); }
 
 bool Log::IsQuiet() {
     LogState& state = State();
@@ -80,6 +104,8 @@ void Log::ResetCounts() {
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
+    case LogLevel::Debug:
+        return "debug";
     case LogLevel::Info:
         return "info";
     case LogLevel::Warning:
@@ -94,12 +120,14 @@ LogCapture::LogCapture() {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     state.captures.push_back(this);
+    UpdateDebugWanted(state);
 }
 
 LogCapture::~LogCapture() {
     LogState& state = State();
     const std::lock_guard lock(state.mutex);
     std::erase(state.captures, this);
+    UpdateDebugWanted(state);
 }
 
 std::vector<LogLine> LogCapture::lines() const {

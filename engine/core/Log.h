@@ -7,12 +7,15 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines are the per-shot and per-frame detail: captures record them, stderr shows them
+// only when asked (SetDebug), so a normal run's log holds what a player's run should show.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // The engine's log. Every line goes to stderr with its level as a prefix (unless quiet) and
 // to every live LogCapture. Safe to call from any thread.
 class Log {
 public:
+    static void Debug(std::string_view text);
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -21,6 +24,10 @@ public:
     // Quiet mode stops stderr output only; captures and counters still see every line.
     static void SetQuiet(bool quiet);
     static bool IsQuiet();
+    // Whether stderr shows debug lines (off by default).
+    static void SetDebug(bool shown);
+    // Whether some sink takes debug lines: a caller builds a costly debug line only then.
+    static bool DebugWanted();
 
     // Lines written since start or the last ResetCounts.
     static int ErrorCount();

@@ -228,7 +228,10 @@ void World::ActivateTree(GameObject* object) {
         std::find(pendingConstruction.begin(), pendingConstruction.end(), object) != pendingConstruction.end()) {
         return;
     }
-    for (Behaviour* behaviour : BehavioursOf(*object)) {
+    // Snapshots: the callbacks may add or remove components and children.
+    ScratchList<Behaviour*> behaviours;
+    object->GetComponents(*behaviours);
+    for (Behaviour* behaviour : *behaviours) {
         if (!behaviour->IsAlive() || !object->activeInHierarchy()) {
             continue;
         }
@@ -237,8 +240,9 @@ void World::ActivateTree(GameObject* object) {
             Enable(behaviour);
         }
     }
-    const std::vector<Transform*> children = object->transform().Children();
-    for (Transform* child : children) {
+    ScratchList<Transform*> children;
+    children->assign(object->transform().Children().begin(), object->transform().Children().end());
+    for (Transform* child : *children) {
         if (child->IsAlive() && child->gameObject().activeSelf()) {
             ActivateTree(&child->gameObject());
         }
@@ -249,12 +253,15 @@ void World::DeactivateTree(GameObject* object) {
     if (!object->IsAlive()) {
         return;
     }
-    for (Behaviour* behaviour : BehavioursOf(*object)) {
+    ScratchList<Behaviour*> behaviours;
+    object->GetComponents(*behaviours);
+    for (Behaviour* behaviour : *behaviours) {
         Disable(behaviour);
         StopAllRoutines(behaviour, false);
     }
-    const std::vector<Transform*> children = object->transform().Children();
-    for (Transform* child : children) {
+    ScratchList<Transform*> children;
+    children->assign(object->transform().Children().begin(), object->transform().Children().end());
+    for (Transform* child : *children) {
         if (child->IsAlive() && child->gameObject().activeSelf()) {
             DeactivateTree(&child->gameObject());
         }
@@ -472,7 +479,13 @@ void World::EndOfFrame() {
         }
     }
     std::erase_if(delayedDestroys, [](const DelayedDestroy& d) { return d.object == nullptr || !d.life->alive; });
-    std::erase_if(routines, [](const std::unique_ptr<RoutineEntry>& r) { return r->dead && !r->handle; });
+    for (std::unique_ptr<RoutineEntry>& entry : routines) {
+        if (entry->dead && !entry->handle) {
+            entry->invokeCall = nullptr;
+            spareRoutines.push_back(std::move(entry));
+        }
+    }
+    std::erase_if(routines, [](const std::unique_ptr<RoutineEntry>& r) { return !r; });
     if (schedulesDirty) {
         CompactSchedules();
     }
@@ -517,28 +530,39 @@ RoutineHandle World::StartRoutine(Behaviour* owner, Routine routine, std::string
                    "' is inactive!");
         return {};
     }
-    auto entry = std::make_unique<RoutineEntry>();
-    entry->id = ++nextRoutineId;
-    entry->owner = owner;
-    entry->name = std::move(name);
-    entry->handle = routine.Release();
-    RoutineEntry* raw = entry.get();
-    routines.push_back(std::move(entry));
-    ResumeRoutine(*raw);
-    return RoutineHandle{raw->id};
+    RoutineEntry& entry = NewRoutineEntry(owner, std::move(name));
+    entry.handle = routine.Release();
+    ResumeRoutine(entry);
+    return RoutineHandle{entry.id};
 }
 
 void World::StartInvoke(Behaviour* owner, std::string name, std::function<void()> call, float delaySeconds,
                         float repeatSeconds) {
-    auto entry = std::make_unique<RoutineEntry>();
+    RoutineEntry& entry = NewRoutineEntry(owner, std::move(name));
+    entry.isInvoke = true;
+    entry.invokeAt = Time::timeAsDouble() + std::max(0.0f, delaySeconds);
+    entry.repeatSeconds = repeatSeconds;
+    entry.invokeCall = std::move(call);
+}
+
+// A spare entry made new, or a new one; it gets an id no earlier routine had, so a handle
+// kept from the entry's last routine does not reach this one.
+World::RoutineEntry& World::NewRoutineEntry(Behaviour* owner, std::string name) {
+    std::unique_ptr<RoutineEntry> entry;
+    if (spareRoutines.empty()) {
+        entry = std::make_unique<RoutineEntry>();
+    } else {
+        entry = std::move(spareRoutines.back());
+        spareRoutines.pop_back();
+        std::string keptRoom = std::move(entry->name);
+        *entry = RoutineEntry{};
+        entry->name = std::move(keptRoom);
+    }
     entry->id = ++nextRoutineId;
     entry->owner = owner;
-    entry->name = std::move(name);
-    entry->isInvoke = true;
-    entry->invokeAt = Time::timeAsDouble() + std::max(0.0f, delaySeconds);
-    entry->repeatSeconds = repeatSeconds;
-    entry->invokeCall = std::move(call);
+    entry->name.assign(name);
     routines.push_back(std::move(entry));
+    return *routines.back();
 }
 
 void World::ResumeRoutine(RoutineEntry& entry) {
@@ -676,6 +700,7 @@ void World::Reset() {
         }
     }
     routines.clear();
+    spareRoutines.clear();
     sceneRoots.clear();
     delayedDestroys.clear();
     CompactSchedules();

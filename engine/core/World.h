@@ -116,6 +116,7 @@ private:
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void Bury(std::unique_ptr<Object> object);
+    RoutineEntry& NewRoutineEntry(Behaviour* owner, std::string name);
     void ResumeRoutine(RoutineEntry& entry);
     bool RoutineReady(const RoutineEntry& entry) const;
     void CompactSchedules();
@@ -140,6 +141,8 @@ private:
     bool schedulesDirty = false;
 
     std::vector<std::unique_ptr<RoutineEntry>> routines;
+    // Entries of ended routines, reused by the next start so that a running battle does not allocate.
+    std::vector<std::unique_ptr<RoutineEntry>> spareRoutines;
     uint64_t nextRoutineId = 0;
 
     std::vector<DelayedDestroy> delayedDestroys;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -54,6 +53,9 @@ struct Feeder {
 
 struct InputState {
     std::vector<InputEvent> queue;
+    // Kept room for one application of the queue: the events taken, the channels held back.
+    std::vector<InputEvent> applying;
+    std::vector<int64_t> blockedChannels;
     std::vector<Feeder> feeders;
     std::vector<Touch> touches;
     std::array<Edges, static_cast<size_t>(KeyCode::Count)> keys{};
@@ -212,16 +214,18 @@ bool Apply(const InputEvent& event) {
 
 void ApplyQueue() {
     InputState& state = State();
-    std::vector<InputEvent> events;
+    std::vector<InputEvent>& events = state.applying;
     events.swap(state.queue);
-    std::unordered_set<int64_t> blocked;
+    std::vector<int64_t>& blocked = state.blockedChannels;
+    blocked.clear();
     for (InputEvent& event : events) {
         const int64_t channel = Channel(event);
-        if (blocked.contains(channel) || !Apply(event)) {
-            blocked.insert(channel);
+        if (std::find(blocked.begin(), blocked.end(), channel) != blocked.end() || !Apply(event)) {
+            blocked.push_back(channel);
             state.queue.push_back(std::move(event));
         }
     }
+    events.clear();
 }
 
 float Held(KeyCode a, KeyCode b) {

@@ -36,6 +36,10 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return PhysicsWorld::Get().RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
 }
 
+void Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& hits) {
+    PhysicsWorld::Get().RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, hits);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                             int layerMask) {
     return PhysicsWorld::Get().RaycastAll(origin, direction, maxDistance, layerMask);

@@ -83,6 +83,8 @@ public:
                                               int layerMask = AllLayers);
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = Mathf::Infinity, int layerMask = AllLayers);
+    // The same into a list the caller keeps, which is cleared first.
+    static void RaycastAll(const Ray& ray, float maxDistance, int layerMask, std::vector<RaycastHit>& hits);
     // A sphere swept along the ray. Colliders it overlaps at the start are hits at distance 0
     // with point zero and the normal against the sweep.
     static std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,

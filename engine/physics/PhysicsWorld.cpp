@@ -1197,14 +1197,27 @@ void KeepNearest(std::vector<QueryHit>& hits, const QueryHit& hit) {
     hits.push_back(hit);
 }
 
+// Kept room for the queries, so that a ray in a running battle does not allocate. No query
+// calls out of the physics while it fills them.
+std::vector<QueryHit>& RayHitsRoom() {
+    static std::vector<QueryHit> hits;
+    return hits;
+}
+
+std::vector<RaycastHit>& NearestRoom() {
+    static std::vector<RaycastHit> hits;
+    return hits;
+}
+
 int ChildIndex(const btCollisionObject* object, const btCollisionWorld::LocalShapeInfo* info) {
     return KindOf(object) == ObjectKind::Body && info ? info->m_triangleIndex : -1;
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(int layerMask, bool hitTriggers, btVector3 direction)
-        : layerMask(layerMask), hitTriggers(hitTriggers), direction(direction) {
+    RayCollector(int layerMask, bool hitTriggers, btVector3 direction, std::vector<QueryHit>& hits)
+        : layerMask(layerMask), hitTriggers(hitTriggers), direction(direction), hits(hits) {
         m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+        hits.clear();
     }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -1234,7 +1247,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     int layerMask;
     bool hitTriggers;
     btVector3 direction;
-    std::vector<QueryHit> hits;
+    std::vector<QueryHit>& hits;
 };
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
@@ -1320,21 +1333,27 @@ float PhysicsWorld::RayLength(const Vector3& origin, float maxDistance) const {
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  int layerMask) {
     std::vector<RaycastHit> result;
+    RaycastAll(origin, direction, maxDistance, layerMask, result);
+    return result;
+}
+
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                              std::vector<RaycastHit>& result) {
+    result.clear();
     const Vector3 unit = direction.normalized();
     if (unit == Vector3::zero() || !(maxDistance > 0.0f)) {
-        return result;
+        return;
     }
     Prepare();
     if (world->getNumCollisionObjects() == 0) {
-        return result;
+        return;
     }
     const float length = RayLength(origin, maxDistance);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + unit * length);
-    RayCollector collector(layerMask, queriesHitTriggers, ToBullet(unit));
+    RayCollector collector(layerMask, queriesHitTriggers, ToBullet(unit), RayHitsRoom());
     world->rayTest(from, to, collector);
     std::sort(collector.hits.begin(), collector.hits.end(), BySerial);
-    result.reserve(collector.hits.size());
     for (const QueryHit& found : collector.hits) {
         RaycastHit hit;
         hit.collider = found.collider;
@@ -1345,12 +1364,12 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
         hit.normal = found.normal;
         result.push_back(hit);
     }
-    return result;
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            RaycastHit& hit) {
-    const std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask);
+    std::vector<RaycastHit>& hits = NearestRoom();
+    RaycastAll(origin, direction, maxDistance, layerMask, hits);
     if (hits.empty()) {
         return false;
     }

@@ -108,6 +108,9 @@ public:
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask, RaycastHit& hit);
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask);
+    // The same into a list the caller keeps, which is cleared first.
+    void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                    std::vector<RaycastHit>& result);
     std::vector<RaycastHit> SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
                                           float maxDistance, int layerMask);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask);

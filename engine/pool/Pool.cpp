@@ -242,12 +242,17 @@ bool Pool::IsSpawned(const GameObject* object) const {
 std::vector<GameObject*> Pool::Spawned() const {
     std::vector<GameObject*> spawned;
     spawned.reserve(outOrder.size());
+    Spawned(spawned);
+    return spawned;
+}
+
+void Pool::Spawned(std::vector<GameObject*>& spawned) const {
+    spawned.clear();
     for (const Ref<GameObject>& ref : outOrder) {
         if (GameObject* object = ref.Get()) {
             spawned.push_back(object);
         }
     }
-    return spawned;
 }
 
 size_t Pool::SpawnedCount() const {

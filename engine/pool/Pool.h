@@ -47,6 +47,8 @@ public:
     bool IsSpawned(const GameObject* object) const;
     // The instances out, in the order they were spawned.
     std::vector<GameObject*> Spawned() const;
+    // The same into a list the caller keeps, which is cleared first.
+    void Spawned(std::vector<GameObject*>& spawned) const;
     size_t SpawnedCount() const;
     // Given-back instances waiting for reuse.
     size_t AvailableCount() const;

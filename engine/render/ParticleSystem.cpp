@@ -46,15 +46,18 @@ void ParticleSystem::SetParticles(std::vector<Particle> values) {
     }
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
+void ParticleSystem::Family(bool withChildren, std::vector<ParticleSystem*>& family) {
     if (!withChildren) {
-        return {this};
+        family.assign(1, this);
+        return;
     }
-    return gameObject().GetComponentsInChildren<ParticleSystem>(true);
+    gameObject().GetComponentsInChildren(family, true);
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
+    ScratchList<ParticleSystem*> family;
+    Family(withChildren, *family);
+    for (ParticleSystem* system : *family) {
         if (system->paused) {
             system->paused = false;
             continue;
@@ -71,7 +74,9 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
-    for (ParticleSystem* system : Family(withChildren)) {
+    ScratchList<ParticleSystem*> family;
+    Family(withChildren, *family);
+    for (ParticleSystem* system : *family) {
         system->emitting = false;
         system->paused = false;
         if (behavior == ParticleStopBehavior::StopEmittingAndClear) {
@@ -84,7 +89,9 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
+    ScratchList<ParticleSystem*> family;
+    Family(withChildren, *family);
+    for (ParticleSystem* system : *family) {
         if (system->playing) {
             system->paused = true;
         }
@@ -92,7 +99,9 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* system : Family(withChildren)) {
+    ScratchList<ParticleSystem*> family;
+    Family(withChildren, *family);
+    for (ParticleSystem* system : *family) {
         system->live.clear();
         if (!system->emitting) {
             system->playing = false;

@@ -137,7 +137,8 @@ public:
     void Step(float seconds);
 
 private:
-    std::vector<ParticleSystem*> Family(bool withChildren);
+    // This system, or it and those below it, into kept room.
+    void Family(bool withChildren, std::vector<ParticleSystem*>& family);
     void EmitOne(const EmitParams& params);
     float Pick(const MinMaxFloat& range);
     float Unit();

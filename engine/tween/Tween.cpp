@@ -32,8 +32,13 @@ struct TweenState {
 
 namespace {
 
+// Ended tweens kept for reuse: a state is taken again only once no handle holds it.
+constexpr size_t kKeptTweens = 64;
+
 struct TweenService {
     std::vector<std::shared_ptr<TweenState>> tweens;
+    std::vector<std::shared_ptr<TweenState>> ended;
+    std::vector<std::unique_ptr<TweenTrack>> keptTracks;
 };
 
 bool TargetAlive(const TweenState& state) { return !state.life || state.life->alive; }
@@ -121,6 +126,8 @@ TweenService& Service() {
         Application::AddHook(FramePhase::Reset, "Tweens", [] {
             Tweens::KillAll();
             Service().tweens.clear();
+            Service().ended.clear();
+            Service().keptTracks.clear();
         });
     }
     return service;
@@ -136,7 +143,37 @@ void UpdateAll() {
             Step(*state);
         }
     }
-    std::erase_if(service.tweens, [](const auto& state) { return !state->active; });
+    for (std::shared_ptr<TweenState>& state : service.tweens) {
+        if (!state->active) {
+            // The oldest goes when full, so states held by handles for long cannot block the rest.
+            if (service.ended.size() >= kKeptTweens) {
+                service.ended.erase(service.ended.begin());
+            }
+            service.ended.push_back(std::move(state));
+        }
+    }
+    std::erase_if(service.tweens, [](const auto& state) { return !state || !state->active; });
+}
+
+// An ended state no handle holds any more, made new (its property's room kept), or a new one.
+std::shared_ptr<TweenState> FreshState(TweenService& service) {
+    for (auto it = service.ended.begin(); it != service.ended.end(); ++it) {
+        if (it->use_count() != 1) {
+            continue;
+        }
+        std::shared_ptr<TweenState> state = std::move(*it);
+        service.ended.erase(it);
+        if (state->track && service.keptTracks.size() < kKeptTweens) {
+            state->track->Clear();
+            service.keptTracks.push_back(std::move(state->track));
+        }
+        std::string property = std::move(state->property);
+        property.clear();
+        *state = TweenState{};
+        state->property = std::move(property);
+        return state;
+    }
+    return std::make_shared<TweenState>();
 }
 
 Tween TransformTween(Transform* target, const char* property, float duration, std::function<Vector3()> getter,
@@ -236,7 +273,7 @@ Tween Tweens::Start(Object* target, std::string property, float duration, std::u
     if (target && !target->IsAlive()) {
         return Tween();
     }
-    auto state = std::make_shared<TweenState>();
+    std::shared_ptr<TweenState> state = FreshState(service);
     state->target = target;
     if (target) {
         state->life = target->Life();
@@ -251,11 +288,31 @@ Tween Tweens::Start(Object* target, std::string property, float duration, std::u
             }
         }
     }
-    state->property = std::move(property);
+    state->property.assign(property);
     state->duration = duration;
     state->track = std::move(track);
     service.tweens.push_back(state);
     return Tween(std::move(state));
+}
+
+std::unique_ptr<TweenTrack> Tweens::TakeKeptTrack(const std::type_info& type) {
+    std::vector<std::unique_ptr<TweenTrack>>& kept = Service().keptTracks;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (typeid(**it) == type) {
+            std::unique_ptr<TweenTrack> track = std::move(*it);
+            kept.erase(it);
+            return track;
+        }
+    }
+    // An ended tween's track becomes free when its state is taken again.
+    TweenService& service = Service();
+    for (const std::shared_ptr<TweenState>& state : service.ended) {
+        if (state.use_count() == 1 && state->track && typeid(*state->track) == type) {
+            state->track->Clear();
+            return std::move(state->track);
+        }
+    }
+    return nullptr;
 }
 
 Tween Tweens::Move(Transform* target, const Vector3& to, float duration) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -68,6 +69,8 @@ public:
     virtual ~TweenTrack() = default;
     virtual void Begin() = 0;
     virtual void Apply(float easedProgress) = 0;
+    // Lets go of what it holds when its tween ends and the track is kept for another.
+    virtual void Clear() {}
 };
 
 namespace tweendetail {
@@ -83,6 +86,16 @@ public:
         : getter(std::move(g)), setter(std::move(s)), to(end) {}
     void Begin() override { from = getter(); }
     void Apply(float easedProgress) override { setter(Interpolate(from, to, easedProgress)); }
+    void Clear() override {
+        getter = nullptr;
+        setter = nullptr;
+    }
+    void Reset(std::function<T()> g, std::function<void(T)> s, T end) {
+        getter = std::move(g);
+        setter = std::move(s);
+        from = T{};
+        to = end;
+    }
 
 private:
     std::function<T()> getter;
@@ -122,12 +135,21 @@ public:
         static_assert(std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
                           std::is_same_v<T, Color>,
                       "tweens interpolate float, Vector2, Vector3 or Color");
-        return Start(target, std::move(property), duration,
-                     std::make_unique<tweendetail::ValueTrack<T>>(std::move(getter), std::move(setter), to));
+        using Track = tweendetail::ValueTrack<T>;
+        std::unique_ptr<TweenTrack> track = TakeKeptTrack(typeid(Track));
+        if (track) {
+            static_cast<Track&>(*track).Reset(std::move(getter), std::move(setter), to);
+        } else {
+            track = std::make_unique<Track>(std::move(getter), std::move(setter), to);
+        }
+        return Start(target, std::move(property), duration, std::move(track));
     }
 
     // A tween of any track.
     static Tween Start(Object* target, std::string property, float duration, std::unique_ptr<TweenTrack> track);
+    // A track of an ended tween of that exact type, cleared, or none: tweens started in a
+    // running battle reuse the ended ones' state and track instead of allocating.
+    static std::unique_ptr<TweenTrack> TakeKeptTrack(const std::type_info& type);
 
     // Tweens of an object match it as the target, or, for a game object, when their target
     // is one of its components (its transform).

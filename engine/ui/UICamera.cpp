@@ -20,6 +20,10 @@ namespace {
 
 struct RoutingState {
     std::vector<UICamera*> cameras;
+    // The cameras by depth, refilled for each routing pass into kept room.
+    std::vector<UICamera*> byDepth;
+    // Nodes of lifted fingers, reused for the next finger down.
+    std::vector<std::map<int, UITouch>::node_type> spareTouches;
     Ref<GameObject> hovered;
     Event<GameObject*> clicked;
     std::string lastClicked;
@@ -103,18 +107,35 @@ void Release(UITouch& touch, bool canceled) {
 
 }  // namespace
 
-std::vector<UICamera*> UICamera::list() {
-    std::vector<UICamera*> sorted = State().cameras;
-    std::stable_sort(sorted.begin(), sorted.end(), [](UICamera* a, UICamera* b) {
-        const Camera* ca = a->camera();
-        const Camera* cb = b->camera();
-        return (ca ? ca->depth() : 0.0f) > (cb ? cb->depth() : 0.0f);
-    });
-    return sorted;
+namespace {
+float DepthOf(const UICamera* routing) {
+    const Camera* view = routing->camera();
+    return view ? view->depth() : 0.0f;
 }
 
+// The deepest first, equal depths in the order the cameras came; an insertion sort, stable
+// and without a buffer of its own (there are a few cameras).
+const std::vector<UICamera*>& CamerasByDepth() {
+    RoutingState& state = State();
+    state.byDepth.assign(state.cameras.begin(), state.cameras.end());
+    std::vector<UICamera*>& sorted = state.byDepth;
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        UICamera* moving = sorted[i];
+        const float depth = DepthOf(moving);
+        size_t at = i;
+        for (; at > 0 && DepthOf(sorted[at - 1]) < depth; --at) {
+            sorted[at] = sorted[at - 1];
+        }
+        sorted[at] = moving;
+    }
+    return sorted;
+}
+}  // namespace
+
+std::vector<UICamera*> UICamera::list() { return CamerasByDepth(); }
+
 UICamera* UICamera::ForLayer(int layer) {
-    for (UICamera* candidate : list()) {
+    for (UICamera* candidate : CamerasByDepth()) {
         const Camera* c = candidate->camera();
         if (c && (c->cullingMask() & (1 << layer)) != 0) {
             return candidate;
@@ -127,7 +148,7 @@ Camera* UICamera::camera() const { return GetComponent<Camera>(); }
 
 bool UICamera::Raycast(Vector2 screenPoint, UIRaycastHit& hit) {
     const std::vector<UIHitBox*>& boxes = UIHitBox::all();
-    for (UICamera* routing : list()) {
+    for (UICamera* routing : CamerasByDepth()) {
         Camera* view = routing->camera();
         if (!view || !view->isActiveAndEnabled() || !view->pixelRect().Contains(screenPoint)) {
             continue;
@@ -225,6 +246,12 @@ void UICamera::ProcessTouches() {
             if (inputLocked()) {
                 continue;
             }
+            if (!state.spareTouches.empty() && !state.touches.contains(touch.fingerId)) {
+                std::map<int, UITouch>::node_type node = std::move(state.spareTouches.back());
+                state.spareTouches.pop_back();
+                node.key() = touch.fingerId;
+                state.touches.insert(std::move(node));
+            }
             UITouch& followed = state.touches[touch.fingerId];
             followed = UITouch{};
             followed.fingerId = touch.fingerId;
@@ -241,7 +268,9 @@ void UICamera::ProcessTouches() {
             Move(followed, touch.deltaPosition);
         } else {
             Release(followed, touch.phase == TouchPhase::Canceled);
-            state.touches.erase(touch.fingerId);
+            if (auto node = state.touches.extract(touch.fingerId)) {
+                state.spareTouches.push_back(std::move(node));
+            }
         }
     }
     // The pointer's hover, when no finger is down and it moved.

@@ -22,7 +22,7 @@ bool ControlEffectObject::TakeCollider() {
 bool ControlEffectObject::TakeColliderAnew() {
     boxCollider = GetComponent<engine::BoxCollider>();
     if (!boxCollider) {
-        engine::Log::Info("没有发现盒子碰撞体");
+        engine::Log::Debug("没有发现盒子碰撞体");
         return false;
     }
     return true;

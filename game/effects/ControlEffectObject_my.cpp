@@ -8,7 +8,7 @@ namespace holdout {
 void ControlEffectObject_my::Start() {
     meshCollider = GetComponent<engine::MeshCollider>();
     particleEffects = FindParticleEffects();
-    engine::Log::Info("获取了");
+    engine::Log::Debug("获取了");
 }
 
 bool ControlEffectObject_my::TakeCollider() {

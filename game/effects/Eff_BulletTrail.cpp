@@ -22,7 +22,7 @@ void Eff_BulletTrail::Emit(const engine::Vector3& target, float routeLength, flo
     char line[64] = "子弹的速度是:";
     const size_t prefix = std::char_traits<char>::length(line);
     const auto written = std::to_chars(line + prefix, line + sizeof(line), bulletSpeed);
-    engine::Log::Info(std::string_view(line, static_cast<size_t>(written.ptr - line)));
+    engine::Log::Debug(std::string_view(line, static_cast<size_t>(written.ptr - line)));
     trail->SetStartLifetime(routeLength / bulletSpeed);
     trail->SetStartSize(trailSize);
     if (!trailRenderer) {

@@ -263,11 +263,7 @@ bool ZombieBase::SubHeadHP(int damage, bool deadByHead) {
         const uint16_t perHead = hub ? hub->headShotPlusGold : 0;
         const auto bonus = static_cast<uint16_t>(factor * perHead);
         if (battle) {
-            auto reward = std::make_shared<ConfigLuckyMissionGiftRecord>();
-            reward->typeGift = eTypeLuckyGift::GameMoney;
-            reward->value = 0;
-            reward->number = bonus;
-            battle->AddTotalReward(reward);
+            battle->AddTotalReward(eTypeLuckyGift::GameMoney, 0, bonus);
         }
         CountAchievement(AchievementType::Headshot);
         int& streak = ControlResult::headShotContinuously;

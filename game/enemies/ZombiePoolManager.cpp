@@ -239,7 +239,8 @@ const std::vector<ZombieBase*>& ZombiePoolManager::Zombies() {
     if (!pool) {
         return listZombies;
     }
-    for (GameObject* object : pool->Spawned()) {
+    pool->Spawned(spawnedObjects);
+    for (GameObject* object : spawnedObjects) {
         if (ZombieBase* zombie = object->GetComponent<ZombieBase>()) {
             listZombies.push_back(zombie);
         }

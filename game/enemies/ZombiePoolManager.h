@@ -82,6 +82,8 @@ public:
     // The zombies spawned with set-up and not yet taken back, in spawn order.
     std::vector<engine::Ref<ZombieBase>> zombiesSpawned;
     std::vector<ZombieBase*> listZombies;
+    // The pool's spawned objects, gathered into kept room each time Zombies() is asked.
+    std::vector<engine::GameObject*> spawnedObjects;
 
 private:
     engine::Pool* ZombiePool();

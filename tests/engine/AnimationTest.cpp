@@ -320,6 +320,46 @@ TEST_F(AnimationTest, PlayQueuedPlayNowRestartsAPlayingClipAsANewInstance) {
     EXPECT_EQ(player->states().size(), 1u);
 }
 
+// An ended instance is kept and made anew for the next queued play: two queued plays in one
+// frame, one of them on the kept instance, are two fresh states of their own clips.
+TEST_F(AnimationTest, QueuedPlaysOnAKeptInstanceStartFreshAndTwoInOneFrameStayApart) {
+    auto fire = Ramp("Fire", 1.0f, WrapMode::Once);
+    fire->AddEvent(Event("Start", 0.0f));
+    auto walk = Ramp("Walk", 0.5f, WrapMode::Once);
+    walk->AddEvent(Event("Hit", 0.25f, 3));
+    player->AddClip(fire, "Fire");
+    player->AddClip(walk, "Walk");
+    (*player)["Walk"]->SetLayer(2);
+    AnimationState* old = player->PlayQueued("Fire", QueueMode::PlayNow);
+    ASSERT_NE(old, nullptr);
+    old->SetSpeed(4.0f);
+    old->SetLayer(5);
+    RunTo(20);  // four clip seconds a second: it ends at frame 16 and is kept
+    ASSERT_EQ(player->states().size(), 2u);
+    receiver->got.clear();
+
+    AnimationState* walking = player->CrossFadeQueued("Walk", 0.0f, QueueMode::PlayNow);
+    AnimationState* firing = player->CrossFadeQueued("Fire", 0.0f, QueueMode::PlayNow);
+    ASSERT_NE(walking, nullptr);
+    ASSERT_NE(firing, nullptr);
+    EXPECT_NE(walking, firing);
+    EXPECT_EQ(walking->name(), "Walk - Queued Clone");
+    EXPECT_EQ(walking->sourceName(), "Walk");
+    EXPECT_EQ(firing->sourceName(), "Fire");
+    EXPECT_EQ(walking->layer(), 2) << "the source's layer, not the kept instance's";
+    EXPECT_EQ(walking->speed(), 1.0f) << "the source's speed, not the kept instance's";
+    EXPECT_EQ(firing->layer(), 0);
+    EXPECT_EQ(walking->time(), 0.0f);
+    EXPECT_TRUE(walking->enabled());
+    EXPECT_TRUE(firing->enabled()) << "the other layer's play leaves this one playing";
+    EXPECT_EQ(player->states().size(), 4u);
+
+    RunTo(90);  // the fire's start at once, the walk's hit 16 frames in; both end by frame 84
+    const std::vector<Delivery> expected = {{"Start", 21, ""}, {"Hit", 36, "3"}};
+    EXPECT_EQ(receiver->got, expected);
+    EXPECT_EQ(player->states().size(), 2u) << "both ended instances are removed";
+}
+
 TEST_F(AnimationTest, StopRewindsEveryStateAndRemovesQueuedInstances) {
     player->AddClip(Ramp("A", 1.0f, WrapMode::Loop), "A");
     player->AddClip(Ramp("B", 1.0f, WrapMode::Loop), "B");

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -85,6 +86,36 @@ TEST_F(AudioTest, ANewSoundTakesTheOldestChannelAndIsDroppedWhenOnlyMoreImportan
     EXPECT_EQ(Last().source, "First");
     EXPECT_TRUE(second->isPlaying());
     EXPECT_TRUE(third->isPlaying());
+}
+
+// A long run's record keeps the latest sounds in its room and never drops one still playing;
+// the names it keeps outlive their sources.
+TEST_F(AudioTest, TheRecordKeepsTheLatestSoundsWithinItsBoundAndTheLoopStillPlaying) {
+    AudioMixer::SetChannelCount(4);
+    auto loop = HalfSecond("Rain");
+    AudioSource* rain = Source("Weather", loop);
+    rain->SetLoop(true);
+    rain->Play();
+    AudioSource* gone = Source("Gone", HalfSecond("Once"));
+    gone->Play();
+    Object::Destroy(&gone->gameObject());
+    Frames(1, kStep);
+    AudioSource* gun = Source("Gun", HalfSecond("Shot"));
+    const int plays = static_cast<int>(RecordingAudioBackend::kKeptRecords) + 10;
+    for (int i = 0; i < plays; ++i) {
+        gun->Play();
+    }
+    const auto& records = Recording().records();
+    EXPECT_LE(records.size(), RecordingAudioBackend::kKeptRecords);
+    EXPECT_EQ(records.back().clip, "Shot");
+    EXPECT_TRUE(records.back().playing());
+    const auto weather = std::find_if(records.begin(), records.end(), [](const AudioPlayRecord& r) { return r.source == "Weather"; });
+    ASSERT_NE(weather, records.end()) << "a sound still playing stays in the record";
+    EXPECT_TRUE(weather->playing());
+    EXPECT_EQ(weather->clip, "Rain");
+    EXPECT_EQ(Recording().PlayCount("Once"), 0) << "the ended sound of the destroyed source went first";
+    rain->Stop();
+    EXPECT_FALSE(weather->playing());
 }
 
 TEST_F(AudioTest, PlayDelayedCountsRealTimeAtEveryTimeScale) {

@@ -244,6 +244,53 @@ TEST_F(LifecycleTest, SendMessageReachesEveryHandlerOfTheObjectWithItsArgument) 
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
+// A button's press handler that presses again and grows the object, as a screen's may.
+class Relay : public Behaviour {
+public:
+    Relay() {
+        OnMessage("OnPress", &Relay::OnPress);
+        OnMessage("OnClick", &Relay::OnClick);
+    }
+    void OnPress(bool pressed) {
+        presses.push_back(pressed);
+        if (pressed) {
+            gameObject().SendMessage("OnPress", false);
+            gameObject().SendMessage("OnClick");
+        }
+    }
+    void OnClick() {
+        ++clicks;
+        if (clicks == 1) {
+            gameObject().AddComponent<Receiver>();
+            for (int i = 0; i < 8; ++i) {
+                OnMessage("Added" + std::to_string(i), [] {});
+            }
+        }
+    }
+    std::vector<bool> presses;
+    int clicks = 0;
+};
+
+// Each send walks the receivers the object had when it began, also when a handler sends
+// again from inside (each depth keeps its own list) or adds receivers and handlers.
+TEST_F(LifecycleTest, AMessageSentFromAHandlerReachesEveryReceiverOnceAndTheOuterSendGoesOn) {
+    GameObject* object = GameObject::Create("Button");
+    Relay* relay = object->AddComponent<Relay>();
+    Receiver* after = object->AddComponent<Receiver>();
+    object->SendMessage("OnPress", true);
+    EXPECT_EQ(relay->presses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(relay->clicks, 1);
+    EXPECT_EQ(after->clicks, 1);
+    EXPECT_TRUE(after->lastPressed) << "the outer send reached the second receiver after the inner ones";
+    const std::vector<Receiver*> receivers = object->GetComponents<Receiver>();
+    ASSERT_EQ(receivers.size(), 2u);
+    EXPECT_EQ(receivers[1]->clicks, 0) << "added during the send: not reached by it";
+    object->SendMessage("OnClick");
+    EXPECT_EQ(receivers[1]->clicks, 1);
+    EXPECT_EQ(relay->clicks, 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(LifecycleTest, FindAndComponentQueriesGoDepthFirstNodeBeforeChildrenActiveOnly) {
     GameObject* root = GameObject::Create("Root");
     GameObject* a = GameObject::Create("A");

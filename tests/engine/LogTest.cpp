@@ -120,3 +120,42 @@ TEST_F(LogTest, StderrGetsLevelPrefixedLinesUnlessQuiet) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(capture.Contains("hidden"));
 }
+
+// Debug lines are the per-shot detail: stderr shows them only when asked, captures always.
+TEST_F(LogTest, DebugLinesReachStderrOnlyWhenAskedAndCapturesAlways) {
+    Log::SetQuiet(false);
+    ::testing::internal::CaptureStderr();
+    Log::Debug("a tracer");
+    Log::Info("a battle");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[info] a battle\n");
+
+    Log::SetDebug(true);
+    ::testing::internal::CaptureStderr();
+    Log::Debug("a tracer");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[debug] a tracer\n");
+    Log::SetDebug(false);
+
+    const LogCapture capture;
+    ::testing::internal::CaptureStderr();
+    Log::Debug("a hit");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].level, LogLevel::Debug);
+    EXPECT_EQ(capture.Count(LogLevel::Warning) + capture.Count(LogLevel::Error), 0u);
+}
+
+// A costly line is built only when some sink takes it.
+TEST_F(LogTest, DebugIsWantedOnlyWhileACaptureLivesOrStderrShowsIt) {
+    EXPECT_FALSE(Log::DebugWanted());
+    {
+        const LogCapture capture;
+        EXPECT_TRUE(Log::DebugWanted());
+    }
+    EXPECT_FALSE(Log::DebugWanted());
+    Log::SetDebug(true);
+    EXPECT_FALSE(Log::DebugWanted()) << "quiet: stderr takes nothing";
+    Log::SetQuiet(false);
+    EXPECT_TRUE(Log::DebugWanted());
+    Log::SetDebug(false);
+    EXPECT_FALSE(Log::DebugWanted());
+}

@@ -36,6 +36,13 @@ public:
         co_await NextFrame();
         throw std::runtime_error("broken step");
     }
+    // Counts up in its own frame, so a frame that held another routine's state shows.
+    Routine CountsTo(int last, std::vector<int>& seen) {
+        for (int i = 1; i <= last; ++i) {
+            seen.push_back(i);
+            co_await NextFrame();
+        }
+    }
     Routine StopsEverything() {
         ++steps;
         StopAllRoutines();
@@ -168,6 +175,45 @@ TEST_F(RoutineTest, InvokeAndInvokeRepeatingRunInGameTimeUntilCancelled) {
     EXPECT_FALSE(runner->IsInvoking("Tick"));
     Frames(10, 0.05);
     EXPECT_EQ(repeated, 5);
+}
+
+// Ended routines hand their entry and frame to the next one started.
+TEST_F(RoutineTest, ARoutineStartedAfterAnotherEndedRunsOnItsOwnAndTheOldHandleStaysEnded) {
+    Runner* runner = GameObject::Create("R")->AddComponent<Runner>();
+    std::vector<int> first;
+    const RoutineHandle ended = runner->StartRoutine("Count", runner->CountsTo(2, first));
+    Frames(3);
+    ASSERT_EQ(first, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(runner->IsRoutineRunning(ended));
+
+    std::vector<int> second;
+    const RoutineHandle running = runner->StartRoutine("Count", runner->CountsTo(3, second));
+    EXPECT_NE(running, ended);
+    EXPECT_FALSE(runner->IsRoutineRunning(ended));
+    EXPECT_TRUE(runner->IsRoutineRunning(running));
+    runner->StopRoutine(ended);
+    Frames(1);
+    EXPECT_TRUE(runner->IsRoutineRunning(running)) << "the ended routine's handle reaches nothing";
+    Frames(3);
+    EXPECT_EQ(second, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(runner->IsRoutineRunning(running));
+    EXPECT_EQ(first, (std::vector<int>{1, 2})) << "the first routine's list is left alone";
+    EXPECT_EQ(World::Get().RoutineCount(), 0u);
+}
+
+// Invokes reuse entries too: one that ended leaves no call behind in the next.
+TEST_F(RoutineTest, AnInvokeAfterAnEndedRoutineCallsOnlyItsOwnCall) {
+    Runner* runner = GameObject::Create("R")->AddComponent<Runner>();
+    int first = 0;
+    int second = 0;
+    runner->Invoke("Call", [&] { ++first; }, 0.0f);
+    Frames(2);
+    ASSERT_EQ(first, 1);
+    runner->Invoke("Call", [&] { ++second; }, 0.0f);
+    Frames(2);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(runner->IsInvoking("Call"));
 }
 
 }  // namespace

@@ -112,6 +112,37 @@ TEST_F(TweenTest, NewTweenOfTheSamePropertyOfTheSameTargetReplacesTheRunningOne)
     EXPECT_TRUE(elsewhere.IsActive());
 }
 
+// Ended tweens lend their state and track to the next: a handle kept from an ended tween
+// stays ended, and the new tween runs on its own getter, setter, ease and callbacks only.
+TEST_F(TweenTest, ATweenOnAnEndedOnesStateAndTrackRunsAloneAndAKeptHandleStaysEnded) {
+    float held = 0.0f;
+    Tween kept = Tweens::Value<float>([&] { return held; }, [&](float v) { held = v; }, 8.0f, 0.5f);
+    kept.Kill();
+    float first = 0.0f;
+    int firstUpdates = 0;
+    Tween ended = Tweens::Value<float>([&] { return first; }, [&](float v) { first = v; }, 4.0f, 0.5f)
+                      .OnUpdate([&] { ++firstUpdates; })
+                      .SetEase(Ease::InQuad);
+    Frames(3, kQuarter);
+    ASSERT_FALSE(ended.IsActive());
+    ASSERT_EQ(first, 4.0f);
+    const int updatesBefore = firstUpdates;
+    ended = Tween();  // no handle holds it now
+
+    float second = 10.0f;
+    Tween next = Tweens::Value<float>([&] { return second; }, [&](float v) { second = v; }, 0.0f, 1.0f);
+    EXPECT_FALSE(kept.IsActive()) << "a killed tween's kept handle does not wake with the new tween";
+    EXPECT_FALSE(next == kept);
+    Frames(2, kQuarter);
+    EXPECT_EQ(second, 5.0f) << "linear from its own start: the ended tween's ease and values are gone";
+    EXPECT_EQ(first, 4.0f);
+    EXPECT_EQ(held, 0.0f);
+    EXPECT_EQ(firstUpdates, updatesBefore) << "the ended tween's update callback is not run";
+    Frames(2, kQuarter);
+    EXPECT_EQ(second, 0.0f);
+    EXPECT_FALSE(next.IsActive());
+}
+
 TEST_F(TweenTest, TweenOfADestroyedTargetDiesSilently) {
     Tween move = Tweens::Move(&at(), Vector3(8, 0, 0), 1.0f);
     Record(move, "move");

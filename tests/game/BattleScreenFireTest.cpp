@@ -475,6 +475,21 @@ TEST_F(BattleScreenFireTest, AProtectedZombiePlaysItsEffectAndSoundButNoHitEffec
     EXPECT_EQ(screen->trailsDrawn, 1);
 }
 
+// A normal run's log shows what the battle does, not each shot: the shot's lines are debug.
+TEST_F(BattleScreenFireTest, AShotAtAZombieLogsItsDetailAtTheDebugLevelOnly) {
+    Zombie(6.0f);
+    engine::LogCapture log;
+    screen->OnFireBtnPressEvent(true);
+    Frames(12, kTick);
+    screen->OnFireBtnPressEvent(false);
+    Frames(8, kTick);
+    ASSERT_GE(Fired(), 1);
+    EXPECT_TRUE(log.Contains("这是开枪事件"));
+    EXPECT_GT(log.Count(engine::LogLevel::Debug), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info), 0u);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(BattleScreenFireTest, QuickShotsSpreadAtLeastAsWideAsThePreviousOne) {
     gun->curRadius = 0.4f;
     screen->FireDoneEvent();

@@ -469,6 +469,23 @@ void Gameplay::AddTotalReward(const std::shared_ptr<ConfigLuckyMissionGiftRecord
     MergeReward(totalReward, record);
 }
 
+void Gameplay::AddTotalReward(eTypeLuckyGift typeGift, uint8_t value, int32_t number) {
+    if (!totalReward) {
+        return;
+    }
+    for (const std::shared_ptr<ConfigLuckyMissionGiftRecord>& entry : *totalReward) {
+        if (entry->typeGift == typeGift && entry->value == value) {
+            entry->number += number;
+            return;
+        }
+    }
+    auto record = std::make_shared<ConfigLuckyMissionGiftRecord>();
+    record->typeGift = typeGift;
+    record->value = value;
+    record->number = number;
+    totalReward->push_back(std::move(record));
+}
+
 void Gameplay::AddItemDrop(const std::shared_ptr<ConfigLuckyMissionGiftRecord>& record) { MergeReward(itemDrops, record); }
 
 // The first entry of the same kind and value takes the amount; otherwise the record itself joins.

@@ -84,6 +84,9 @@ public:
     // Both merge a record into an entry of the same typeGift and value; outside a battle
     // (no list) nothing happens.
     void AddTotalReward(const std::shared_ptr<ConfigLuckyMissionGiftRecord>& record);
+    // The same for an amount of a kind and value, making a record only for a new entry (a
+    // reward given each head shot).
+    void AddTotalReward(eTypeLuckyGift typeGift, uint8_t value, int32_t number);
     void AddItemDrop(const std::shared_ptr<ConfigLuckyMissionGiftRecord>& record);
     // Removes the first zombie the pool has spawned, if any.
     void RemoveZombie();

@@ -420,9 +420,11 @@ bool KvUtil::GetZombieColForGun(const Vector3& lineStart, const Vector3& lineEnd
                                 std::vector<engine::RaycastHit>& raycastHits) {
     const Vector3 line = lineEnd - lineStart;
     ray = engine::Ray(lineStart, line);
-    raycastHits = radius > kThinShotRadius
-                      ? engine::Physics::SphereCastAll(ray, radius, line.magnitude(), kShotMask)
-                      : engine::Physics::RaycastAll(ray, line.magnitude(), kShotMask);
+    if (radius > kThinShotRadius) {
+        raycastHits = engine::Physics::SphereCastAll(ray, radius, line.magnitude(), kShotMask);
+    } else {
+        engine::Physics::RaycastAll(ray, line.magnitude(), kShotMask, raycastHits);
+    }
     // A ray misses a body it starts in: a zombie standing round the shot's start is met there,
     // and its hit volumes decide what the shot strikes.
     for (engine::Collider* holder : engine::Physics::OverlapSphere(lineStart, kStartProbeRadius, kBodyMask)) {

@@ -435,9 +435,9 @@ void KvSystem::Init() {
                                "giftController", "radaController"}) {
         gui->Show(screen);
     }
-    if (player) {
+    if (player && Log::DebugWanted()) {
         const engine::Vector3 turn = player->transform().localEulerAngles();
-        Log::Info("player.transform.localRotation====(" + engine::text::FormatFixed(turn.x, 1) + ", " +
+        Log::Debug("player.transform.localRotation====(" + engine::text::FormatFixed(turn.x, 1) + ", " +
                   engine::text::FormatFixed(turn.y, 1) + ", " + engine::text::FormatFixed(turn.z, 1) + ")");
     }
 }

@@ -357,6 +357,11 @@ std::vector<int> AnimationStatesLoader::GetListStateType(AnimationStateType styp
     return kept->value_or(std::vector<int>{});
 }
 
+const std::vector<int>* AnimationStatesLoader::KeptListStateType(AnimationStateType stype) const {
+    const std::optional<std::vector<int>>* kept = KeptList(stype);
+    return kept && kept->has_value() ? &kept->value() : nullptr;
+}
+
 std::vector<int> AnimationStatesLoader::GenListStateType(AnimationStateType stype) const {
     std::vector<int> ids;
     if (stype == AnimationStateType::None || !stateData) {

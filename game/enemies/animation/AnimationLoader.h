@@ -131,6 +131,8 @@ public:
     void LoadAllState(std::string_view stateFN);
     // The kept list of a Move, Attack, Throw, BeHit, Dead or PowHit type; a fresh one of any other.
     std::vector<int> GetListStateType(AnimationStateType stype) const;
+    // The kept list of the type without a copy; none for a type without one or before loading.
+    const std::vector<int>* KeptListStateType(AnimationStateType stype) const;
     // Ids of the states of the type, ascending; empty for None.
     std::vector<int> GenListStateType(AnimationStateType stype) const;
     // A state of the table that was not refused.

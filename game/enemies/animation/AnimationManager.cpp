@@ -69,6 +69,8 @@ AnimationManager::AnimationManager(AnimGlobalState family, engine::GameObject* o
     animTrans->UpdateCurTransition(curStateID());
     curMoveSpeed = MoveSpeed();
     curAnimSpeed = 1.0f;
+    leftInfo.stateName.reserve(kStateNameRoom);
+    enteredInfo.stateName.reserve(kStateNameRoom);
     AttachClipEvents();
     SetUpPlayer();
     RegisterClips();
@@ -203,8 +205,22 @@ void AnimationManager::SwitchState(int stateID) {
         const engine::AnimationState* state = player ? player->GetState(clipName) : nullptr;
         return state ? state->speed() : 1.0f;
     };
-    OnStateChanged.Raise(AnimationInfo{previous->name, speedOf(previousClip->name)},
-                         AnimationInfo{current->name, speedOf(currentClip->name)});
+    const auto raise = [&](AnimationInfo& left, AnimationInfo& entered) {
+        left.stateName.assign(previous->name);
+        left.speed = speedOf(previousClip->name);
+        entered.stateName.assign(current->name);
+        entered.speed = speedOf(currentClip->name);
+        ++raisingDepth;
+        OnStateChanged.Raise(left, entered);
+        --raisingDepth;
+    };
+    if (raisingDepth == 0) {
+        raise(leftInfo, enteredInfo);
+    } else {
+        AnimationInfo left;
+        AnimationInfo entered;
+        raise(left, entered);
+    }
 }
 
 void AnimationManager::PlayNewState(const AnimationTransitionData& transition) {
@@ -247,9 +263,7 @@ void AnimationManager::PlayNewState(const AnimationTransitionData& transition) {
             player->Play(next->name, engine::PlayMode::StopAll);
             break;
     }
-    for (engine::AnimationState* state : player->states()) {
-        state->SetSpeed(curAnimSpeed);
-    }
+    player->ForEachState([this](engine::AnimationState& state) { state.SetSpeed(curAnimSpeed); });
 }
 
 // --- appearance and speed
@@ -309,19 +323,18 @@ void AnimationManager::StartCurrentClipAtRandomTime() {
 void AnimationManager::SetAnimationSpeed(float speed) {
     curAnimSpeed = speed;
     if (engine::Animation* player = Player()) {
-        for (engine::AnimationState* state : player->states()) {
-            state->SetSpeed(curAnimSpeed);
-        }
+        player->ForEachState([this](engine::AnimationState& state) { state.SetSpeed(curAnimSpeed); });
     }
     ApplyMoveSpeeds();
 }
 
 void AnimationManager::ApplyMoveSpeeds() {
     const std::vector<AnimationStateData>* states = stateData();
-    if (!states || !animStates) {
+    const std::vector<int>* moves = animStates ? animStates->KeptListStateType(AnimationStateType::Move) : nullptr;
+    if (!states || !moves) {
         return;
     }
-    for (const int stateID : animStates->GetListStateType(AnimationStateType::Move)) {
+    for (const int stateID : *moves) {
         const AnimationStateData& state = (*states)[static_cast<size_t>(stateID)];
         if (const AnimationMapData* clip = ClipAt(state.animID)) {
             SetClipSpeed(clip->name, curAnimSpeed * curMoveSpeed / state.speed);
@@ -334,11 +347,11 @@ void AnimationManager::SetClipSpeed(std::string_view clipName, float speed) {
     if (!player) {
         return;
     }
-    for (engine::AnimationState* state : player->states()) {
-        if (state->name() == clipName || (state->isQueuedInstance() && state->sourceName() == clipName)) {
-            state->SetSpeed(speed);
+    player->ForEachState([&](engine::AnimationState& state) {
+        if (state.name() == clipName || (state.isQueuedInstance() && state.sourceName() == clipName)) {
+            state.SetSpeed(speed);
         }
-    }
+    });
 }
 
 // --- set-up

@@ -132,6 +132,12 @@ private:
     // Depth of Update calls on the stack, and whether a handler retired the machine in one.
     int updateDepth = 0;
     bool retired = false;
+    // The states a change reports, kept so that their names' room is reused; a change raised
+    // from a handler of another uses its own.
+    static constexpr size_t kStateNameRoom = 48;
+    AnimationInfo leftInfo;
+    AnimationInfo enteredInfo;
+    int raisingDepth = 0;
 };
 
 }  // namespace holdout

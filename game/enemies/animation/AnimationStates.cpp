@@ -23,11 +23,18 @@ std::vector<int> AnimationStates::GetListStateType(AnimationStateType type) cons
     return AnimationLoader::Shared().States(globalSateIdx).GetListStateType(type);
 }
 
+const std::vector<int>* AnimationStates::KeptListStateType(AnimationStateType type) const {
+    return AnimationLoader::Shared().States(globalSateIdx).KeptListStateType(type);
+}
+
 int AnimationStates::GetStateType(AnimationStateType type) const {
     const int value = static_cast<int>(type);
     if (type == AnimationStateType::Dead || type == AnimationStateType::ChangeState ||
         value < static_cast<int>(AnimationStateType::Move) || value > static_cast<int>(AnimationStateType::PowHit)) {
         return -1;
+    }
+    if (const std::vector<int>* kept = KeptListStateType(type)) {
+        return kept->empty() ? -1 : kept->front();
     }
     const std::vector<int> ids = GetListStateType(type);
     return ids.empty() ? -1 : ids.front();

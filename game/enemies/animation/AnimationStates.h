@@ -17,6 +17,9 @@ public:
     const std::vector<AnimationStateData>* stateData() const;
     int count() const;
     std::vector<int> GetListStateType(AnimationStateType type) const;
+    // The family's kept list of a Move, Attack, Throw, BeHit, Dead or PowHit type, read in
+    // place; none for another type.
+    const std::vector<int>* KeptListStateType(AnimationStateType type) const;
     // The first state of the type in id order; -1 for None, Dead, ChangeState, a value
     // outside the types, or when no state has it.
     int GetStateType(AnimationStateType type) const;

@@ -7,6 +7,10 @@ namespace holdout {
 AnimationTransitions::AnimationTransitions(int globalSateIdx, AnimationManager* owner)
     : globalSateIdx(globalSateIdx), owner(owner) {
     AnimationLoader::Shared().Transitions(globalSateIdx);
+    // Room for the most candidates a state can have, so a change of state never grows the list.
+    const std::vector<int>* any = listAnyStateTransID();
+    const std::vector<AnimationTransitionData>* transitions = transData();
+    curListTransID.reserve((any ? any->size() : 0) + (transitions ? transitions->size() : 0));
 }
 
 void AnimationTransitions::UpdateCurTransition(int stateID) {
@@ -16,7 +20,7 @@ void AnimationTransitions::UpdateCurTransition(int stateID) {
     localCurStateID = stateID;
     curTransHasExitCondition = false;
     curTransFadeLength = 0.0f;
-    curListTransID = GetListTransitionOfState(stateID).value_or(std::vector<int>{});
+    FillTransitionsOfState(stateID, curListTransID);
 }
 
 int AnimationTransitions::TransEligibleOfCurState(int stateID, const AnimationVars& vars) {
@@ -34,8 +38,17 @@ std::optional<std::vector<int>> AnimationTransitions::GetListTransitionOfState(i
         return std::nullopt;
     }
     std::vector<int> ids;
+    FillTransitionsOfState(stateID, ids);
+    return ids;
+}
+
+void AnimationTransitions::FillTransitionsOfState(int stateID, std::vector<int>& ids) const {
+    ids.clear();
+    if (stateID < 0) {
+        return;
+    }
     if (const std::vector<int>* any = listAnyStateTransID()) {
-        ids = *any;
+        ids.assign(any->begin(), any->end());
     }
     if (const std::vector<AnimationTransitionData>* transitions = transData()) {
         for (const AnimationTransitionData& transition : *transitions) {
@@ -44,7 +57,6 @@ std::optional<std::vector<int>> AnimationTransitions::GetListTransitionOfState(i
             }
         }
     }
-    return ids;
 }
 
 std::optional<std::map<int, const AnimationTransitionData*>> AnimationTransitions::GetDictionaryTransitionOfState(

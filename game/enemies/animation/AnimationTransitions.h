@@ -24,6 +24,8 @@ public:
     int TransEligibleOfCurState(int stateID, const AnimationVars& vars);
     // None for a negative id.
     std::optional<std::vector<int>> GetListTransitionOfState(int stateID) const;
+    // The same into a list the caller keeps (cleared first; left empty for a negative id).
+    void FillTransitionsOfState(int stateID, std::vector<int>& ids) const;
     // The transitions leaving the state itself, by id; none for a negative id or when there are none.
     std::optional<std::map<int, const AnimationTransitionData*>> GetDictionaryTransitionOfState(int stateID) const;
     bool isEligibleTrans(int transID, const AnimationVars& vars) const;

@@ -90,7 +90,9 @@ void PlayerController::Init() {
     pow = false;
     powed = false;
     canBeRotated = true;
-    engine::Log::Info("base.transform.localEulerAngles====" + VectorText(transform().localEulerAngles()));
+    if (engine::Log::DebugWanted()) {
+        engine::Log::Debug("base.transform.localEulerAngles====" + VectorText(transform().localEulerAngles()));
+    }
     destinationRot = Quaternion::Euler(transform().localEulerAngles());
     if (hand && DeviceInfo::instance().performanceLevel() == PerformanceLevel::Low) {
         if (auto* skin = hand->gameObject().GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {

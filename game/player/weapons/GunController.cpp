@@ -195,7 +195,7 @@ void GunController::Init(int indexEquip, bool first) {
 
 // ---- hand states ---------------------------------------------------------------------
 
-void GunController::PlayCameraIfFree(const std::string& clip, bool loop) {
+void GunController::PlayCameraIfFree(std::string_view clip, bool loop) {
     if (camIsPlaying && camIsPlaying->isPlayingAnim()) {
         return;
     }
@@ -420,7 +420,7 @@ void GunController::Fire(bool isFirstTime, const std::function<void()>& callback
 }
 
 void GunController::StopShotting() {
-    engine::Log::Info("StopShotting");
+    engine::Log::Debug("StopShotting");
     CheckAndReload();
     if (isShoot3Steps && (handStatus == TwoHandStatus::ShootStart || handStatus == TwoHandStatus::ShootIdle)) {
         isShootStartDone = false;
@@ -460,6 +460,6 @@ void GunController::SimulateFire() {
     MainUIEvent::instance()->SimulateFireDoneEvent();
 }
 
-void GunController::SetLastHit() { engine::Log::Info("last cai gi hit"); }
+void GunController::SetLastHit() { engine::Log::Debug("last cai gi hit"); }
 
 }  // namespace holdout

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Component.h"
@@ -127,16 +128,16 @@ public:
     void UnLoadGun();
     // The battle is over for the weapon.
     void UnLoad();
-    void PlayHandAnimation(const std::string& namAni);
-    void PlayHandAnimationLoop(const std::string& namAni);
-    void PlayHandSetLastHit(const std::string& namAni);
-    void PlayGunAnimation(const std::string& namAni);
-    void PlayGunAnimationLoop(const std::string& namAni);
-    void PlayGunSetLastHit(const std::string& namAni);
-    void PlayCamAnimation(const std::string& namAni);
-    void PlayCamAnimationLoop(const std::string& namAni);
-    void PlayCamSetLastHit(const std::string& namAni);
-    void PlayGrenadeAnimation(const std::string& namAni);
+    void PlayHandAnimation(std::string_view namAni);
+    void PlayHandAnimationLoop(std::string_view namAni);
+    void PlayHandSetLastHit(std::string_view namAni);
+    void PlayGunAnimation(std::string_view namAni);
+    void PlayGunAnimationLoop(std::string_view namAni);
+    void PlayGunSetLastHit(std::string_view namAni);
+    void PlayCamAnimation(std::string_view namAni);
+    void PlayCamAnimationLoop(std::string_view namAni);
+    void PlayCamSetLastHit(std::string_view namAni);
+    void PlayGrenadeAnimation(std::string_view namAni);
 
     // The magazine of the current weapon; writing it marks the counter for a redraw.
     int curBullet() const;
@@ -231,7 +232,7 @@ private:
     void ReloadCompleted();
     void RotateSlots();
     void PlayFiring(const std::string& hand, const std::string& gun, const std::string& cam, bool loop);
-    void PlayCameraIfFree(const std::string& clip, bool loop);
+    void PlayCameraIfFree(std::string_view clip, bool loop);
     void TweenAccuracy(float target, float duration);
     engine::Routine SetStatus(SetStatusEvent evt);
     engine::Routine WaitForEndAnimation(int animIdx, float timeLength);
@@ -239,7 +240,7 @@ private:
     void DestroyPlayers();
     engine::Animation* RebuildPlayer(engine::GameObject* holder, const GunAnimMap& clips);
     engine::GameObject* HandObject() const;
-    bool IsFiringClip(const std::string& namAni) const;
+    bool IsFiringClip(std::string_view namAni) const;
 
     engine::RoutineHandle pendingStatus{};
     // The empty magazine and stock have already sounded; the next bullets in stock re-arm it.

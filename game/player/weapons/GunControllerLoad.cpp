@@ -43,7 +43,7 @@ engine::GameObject* GunController::HandObject() const {
     return hand ? &hand->gameObject() : nullptr;
 }
 
-bool GunController::IsFiringClip(const std::string& namAni) const {
+bool GunController::IsFiringClip(std::string_view namAni) const {
     return namAni == GunAnimName(GunAnimIdx::HandShootStart) || namAni == GunAnimName(GunAnimIdx::HandShootIdle) ||
            namAni == GunAnimName(GunAnimIdx::GunShootStart) || namAni == GunAnimName(GunAnimIdx::GunShootIdle) ||
            namAni == GunAnimName(GunAnimIdx::AnimCamShotStart) || namAni == GunAnimName(GunAnimIdx::AnimCamShot);
@@ -225,7 +225,7 @@ void GunController::UnLoad() {
 
 // ---- clip playback -------------------------------------------------------------------
 
-void GunController::PlayHandAnimation(const std::string& namAni) {
+void GunController::PlayHandAnimation(std::string_view namAni) {
     engine::Animation* player = handAnimation.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
@@ -249,7 +249,7 @@ void GunController::PlayHandAnimation(const std::string& namAni) {
     player->SetWrapMode(engine::WrapMode::Default);
 }
 
-void GunController::PlayHandAnimationLoop(const std::string& namAni) {
+void GunController::PlayHandAnimationLoop(std::string_view namAni) {
     engine::Animation* player = handAnimation.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
@@ -270,7 +270,7 @@ void GunController::PlayHandAnimationLoop(const std::string& namAni) {
     }
 }
 
-void GunController::PlayHandSetLastHit(const std::string& namAni) {
+void GunController::PlayHandSetLastHit(std::string_view namAni) {
     engine::Animation* player = handAnimation.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
@@ -284,7 +284,7 @@ void GunController::PlayHandSetLastHit(const std::string& namAni) {
     }
 }
 
-void GunController::PlayGunAnimation(const std::string& namAni) {
+void GunController::PlayGunAnimation(std::string_view namAni) {
     engine::Animation* player = gunAnimation.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
@@ -304,7 +304,7 @@ void GunController::PlayGunAnimation(const std::string& namAni) {
     player->SetWrapMode(engine::WrapMode::Default);
 }
 
-void GunController::PlayGunAnimationLoop(const std::string& namAni) {
+void GunController::PlayGunAnimationLoop(std::string_view namAni) {
     engine::Animation* player = gunAnimation.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
@@ -328,7 +328,7 @@ void GunController::PlayGunAnimationLoop(const std::string& namAni) {
     }
 }
 
-void GunController::PlayGunSetLastHit(const std::string& namAni) {
+void GunController::PlayGunSetLastHit(std::string_view namAni) {
     engine::Animation* player = gunAnimation.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
@@ -342,7 +342,7 @@ void GunController::PlayGunSetLastHit(const std::string& namAni) {
     }
 }
 
-void GunController::PlayCamAnimation(const std::string& namAni) {
+void GunController::PlayCamAnimation(std::string_view namAni) {
     engine::Animation* player = CameraAnimationShake.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
@@ -355,7 +355,7 @@ void GunController::PlayCamAnimation(const std::string& namAni) {
     }
 }
 
-void GunController::PlayCamAnimationLoop(const std::string& namAni) {
+void GunController::PlayCamAnimationLoop(std::string_view namAni) {
     engine::Animation* player = CameraAnimationShake.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
@@ -372,13 +372,13 @@ void GunController::PlayCamAnimationLoop(const std::string& namAni) {
     }
 }
 
-void GunController::PlayCamSetLastHit(const std::string& namAni) {
+void GunController::PlayCamSetLastHit(std::string_view namAni) {
     engine::Animation* player = CameraAnimationShake.Get();
     const engine::AnimationClip* clip = player ? player->GetClip(namAni) : nullptr;
     if (!clip) {
         return;
     }
-    engine::Log::Info("last hit");
+    engine::Log::Debug("last hit");
     engine::AnimationState* state =
         player->CrossFadeQueued(namAni, PlayFade(clip->length()), engine::QueueMode::CompleteOthers);
     if (state) {
@@ -389,7 +389,7 @@ void GunController::PlayCamSetLastHit(const std::string& namAni) {
     }
 }
 
-void GunController::PlayGrenadeAnimation(const std::string& namAni) {
+void GunController::PlayGrenadeAnimation(std::string_view namAni) {
     engine::Animation* player = grenadeAnimation.Get();
     if (player && player->GetClip(namAni)) {
         player->CrossFade(namAni, 0.05f);

@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "game/config/tables/GunType.h"
 #include "game/core/framework/FastCollider.h"
@@ -157,7 +158,10 @@ public:
     int64_t countFrameCheckShot = 0;
     engine::Vector3 dirNextPoint;
     // Hit effects asked per zombie root in the current shot or pellet.
-    std::map<const engine::GameObject*, int> listPlayEff;
+    // The hit effects played this shot, by zombie; a few zombies a shot, so a list.
+    std::vector<std::pair<const engine::GameObject*, int>> listPlayEff;
+    // The shot's ray hits, in kept room.
+    std::vector<engine::RaycastHit> rayHits;
     float lengthEff = 1.0f;
     float minLengthEff = 0.75f;
     std::vector<engine::Vector3> listPointTrail;

@@ -188,7 +188,7 @@ Vector3 MainUIEvent::RandomPoint(const Vector3& fromPoint, const Vector3& toPoin
 }
 
 void MainUIEvent::FireDoneEvent() {
-    engine::Log::Info("这是开枪事件");
+    engine::Log::Debug("这是开枪事件");
     ++firesDone;
     GunController* gun = Gun();
     if (!gun || !CachePlayer()) {
@@ -203,7 +203,7 @@ void MainUIEvent::FireDoneEvent() {
         }
     }
     if (isFireBtnPressed) {
-        engine::Log::Info("这是伤害吗");
+        engine::Log::Debug("这是伤害吗");
     } else {
         gun->damageRecoup = 0.0f;
     }
@@ -230,14 +230,9 @@ void MainUIEvent::FireDoneEvent() {
     const Vector3 direction = player->transform().TransformDirection(local);
     minRandRadius = randomRadius;
     tweenerMin.Kill();
-    engine::Ref<MainUIEvent> self(this);
+    // The screen is the tween's target, so the tween dies with it before these run again.
     tweenerMin = engine::Tweens::Value<float>(
-                     this, "minRandRadius", [self] { return self ? self->minRandRadius : 0.0f; },
-                     [self](float v) {
-                         if (self) {
-                             self->minRandRadius = v;
-                         }
-                     },
+                     this, "minRandRadius", [this] { return minRandRadius; }, [this](float v) { minRandRadius = v; },
                      0.0f, kSpreadRecoverSeconds)
                      .SetEase(engine::Ease::Linear);
     // The shot is tested from the eye: a zombie standing nearer than its length's start, or
@@ -266,15 +261,16 @@ void MainUIEvent::FireDoneEvent() {
 
 void MainUIEvent::FireDoneNormal(const Vector3& fromPoint, const Vector3& toPoint, GunType kind) {
     player->lastAct = LastAction::FireNormal;
-    std::vector<engine::RaycastHit> hits;
+    std::vector<engine::RaycastHit>& hits = rayHits;
     KvUtil::GetZombieColForGun(fromPoint, toPoint, gunConfigCur->radiusCast, hits);
     if (!KvUtil::GetZombiePartColForGun(fromPoint, toPoint, hits, gunConfigCur->radiusCast, PenetrationLimit(),
                                         gunConfigCur->armorPiercing, bulletHits)) {
         return;
     }
     // Copied: a hit may start another query that reuses the list.
-    const std::vector<BulletHit> entries = bulletHits;
-    for (const BulletHit& entry : entries) {
+    engine::ScratchList<BulletHit> entries;
+    entries->assign(bulletHits.begin(), bulletHits.end());
+    for (const BulletHit& entry : *entries) {
         ZombiePartDetectOnHit* detector =
             entry.hitObject ? entry.hitObject->gameObject().GetComponent<ZombiePartDetectOnHit>() : nullptr;
         if (detector) {
@@ -292,14 +288,15 @@ void MainUIEvent::FireDoneShotgun(const Vector3& fromPoint, const Vector3& toPoi
         listPlayEff.clear();
         bulletHits.clear();
         const Vector3 p = RandomPoint(fromPoint, toPoint, gunConfigCur->angle);
-        std::vector<engine::RaycastHit> hits;
+        std::vector<engine::RaycastHit>& hits = rayHits;
         KvUtil::GetZombieColForGun(fromPoint, p, 0.0f, hits);
         if (!KvUtil::GetZombiePartColForGun(fromPoint, p, hits, gunConfigCur->radiusCast, PenetrationLimit(),
                                             gunConfigCur->armorPiercing, bulletHits)) {
             continue;
         }
-        const std::vector<BulletHit> entries = bulletHits;
-        for (const BulletHit& entry : entries) {
+        engine::ScratchList<BulletHit> entries;
+        entries->assign(bulletHits.begin(), bulletHits.end());
+        for (const BulletHit& entry : *entries) {
             ZombiePartDetectOnHit* detector =
                 entry.hitObject ? entry.hitObject->gameObject().GetComponent<ZombiePartDetectOnHit>() : nullptr;
             if (detector) {
@@ -428,7 +425,8 @@ void MainUIEvent::BulletHitZombie(GunType gunType, ZombiePartDetectOnHit* part,
         if (effects) {
             SoundManager::instance()->ZombieBeHit(part);
             if (tatBullet) {
-                const auto found = listPlayEff.find(root);
+                const auto found = std::find_if(listPlayEff.begin(), listPlayEff.end(),
+                                                [root](const auto& played) { return played.first == root; });
                 if (found != listPlayEff.end()) {
                     if (found->second <= 2) {
                         ++found->second;
@@ -436,7 +434,7 @@ void MainUIEvent::BulletHitZombie(GunType gunType, ZombiePartDetectOnHit* part,
                     }
                 } else if (gunType != GunType::AutoAim && gunType != GunType::MiniGrenades) {
                     ZombieEffect::instance().PlayEffectByPart(pointHitFast, part->part, part);
-                    listPlayEff[root] = 1;
+                    listPlayEff.emplace_back(root, 1);
                 }
             }
         }
@@ -491,7 +489,7 @@ void MainUIEvent::BulletFreeHit(const Vector3& fromPoint, const Vector3& directi
     if (!engine::Physics::Raycast(fromPoint, direction, hit, engine::Mathf::Infinity, kFreeRayMask) || !hit.transform) {
         return;
     }
-    engine::Log::Info("碰到的是僵尸");
+    engine::Log::Debug("碰到的是僵尸");
     BulletFreeHit(BulletHit{hit.transform, hit.point, hit.normal, hit.distance}, gunType, trailSize,
                   (fromPoint - hit.point).magnitude(), order);
 }
