@@ -35,7 +35,9 @@ fewestPixels=8000
     done
 } > "$work/weapons.txt"
 
-report=$("$holdout" --headless --battle 1 --screen 1280x720 --report --data-dir "$work/data" \
+# Thirty-two frames drawn through the GL driver: its threads can crash the leak checker's exit
+# scan, as in the windowed runs.
+report=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$holdout" --headless --battle 1 --screen 1280x720 --report --data-dir "$work/data" \
          --script "$work/weapons.txt" | tail -n 1)
 echo "$report" | grep -q '"errors":0' || { echo "expected no errors: $report"; exit 1; }
 echo "$report" | grep -q '"scene":2,' || { echo "expected the Hospital: $report"; exit 1; }

@@ -19,7 +19,7 @@ until gameState GAME_STATE_ACTION_PHRASE 3000
 wait 30
 screenshot $work/loading$width.png
 SCRIPT
-    report=$("$holdout" --headless --battle 1 --report --screen "$size" --data-dir "$work/data$width" \
+    report=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$holdout" --headless --battle 1 --report --screen "$size" --data-dir "$work/data$width" \
              --script "$work/loading.txt" | tail -n 1)
     echo "$report" | grep -q '"errors":0' || { echo "$size: expected no errors: $report"; exit 1; }
     # At 1280x720 the caption's rows are 554 to 582 from the top and the button is 320 wide

@@ -24,7 +24,7 @@ wait 3
 screenshot $work/revive960.png
 SCRIPT
 
-report=$("$holdout" --headless --battle 1 --report --screen 1280x720 --data-dir "$work/data" \
+report=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$holdout" --headless --battle 1 --report --screen 1280x720 --data-dir "$work/data" \
          --script "$work/revive.txt" | tail -n 1)
 echo "$report" | grep -q '"errors":0' || { echo "expected no errors: $report"; exit 1; }
 echo "$report" | grep -q '"reviveShown":true' || { echo "expected the revive offer: $report"; exit 1; }
