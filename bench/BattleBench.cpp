@@ -183,6 +183,16 @@ KvSystem& EnterBattle() {
     throw std::runtime_error("the battle never started");
 }
 
+// The battle entered, with a player and a weapon stock that outlast the run.
+KvSystem& EnterLastingBattle() {
+    KvSystem& hub = EnterBattle();
+    PlayerController& player = *hub.player;
+    hub.AddBulletGun(player.gun->gunID, kLastingStock);
+    player.SetMaxHP(kLastingPlayerHitPoints);
+    player.SetCurHP(kLastingPlayerHitPoints);
+    return hub;
+}
+
 // Places over the battle place from its far wall to a few steps before the player, on the mesh:
 // eight across, five deep, so that some walk in while others already attack.
 std::vector<Vector3> SpawnPlaces() {
@@ -290,11 +300,8 @@ double Percentile(std::vector<double> values, double share) {
 
 // range(0): the live zombies kept; 0 is the baseline, the battle's own first wave alone.
 void BM_BattleFramePlayerFiring(benchmark::State& state) {
-    KvSystem& hub = EnterBattle();
+    KvSystem& hub = EnterLastingBattle();
     PlayerController& player = *hub.player;
-    hub.AddBulletGun(player.gun->gunID, kLastingStock);
-    player.SetMaxHP(kLastingPlayerHitPoints);
-    player.SetCurHP(kLastingPlayerHitPoints);
     // The battle's first wave comes out (and is made lasting) before the crowd.
     int steady = 0;
     for (int frame = 0, live = 0; frame < kMaxFramesToBattle && (live == 0 || steady < kSteadyFrames); ++frame) {
@@ -379,11 +386,8 @@ void ShootALimb(KvSystem& hub, int& turn) {
 
 // range(0): minutes of game time with the crowd's heads and limbs shot off as they come.
 void BM_BattleLimbsShotOff(benchmark::State& state) {
-    KvSystem& hub = EnterBattle();
+    KvSystem& hub = EnterLastingBattle();
     PlayerController& player = *hub.player;
-    hub.AddBulletGun(player.gun->gunID, kLastingStock);
-    player.SetMaxHP(kLastingPlayerHitPoints);
-    player.SetCurHP(kLastingPlayerHitPoints);
     // The weapon in the hands drops the parts it takes off.
     UpgradeWeaponRecord dropping = *player.gun->gunConfig;
     dropping.gunEffect = static_cast<uint8_t>(GunEffect::DropPart);

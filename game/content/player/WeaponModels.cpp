@@ -56,7 +56,7 @@ constexpr Color kSleeve{0.48f, 0.53f, 0.6f, 1.0f};
 // A part of a weapon in its own frame, in metres: the origin is where the right hand holds
 // it, +z toward the muzzle. A box has its size; a cylinder or a ring is a diameter by a
 // length along z; a sphere is its size.
-struct PartSpec {
+struct PartShape {
     const char* name;
     PrimitiveType type;
     Vector3 centre;
@@ -65,33 +65,33 @@ struct PartSpec {
     Vector3 euler = Vector3::zero();
 };
 
-PartSpec Block(const char* name, const Vector3& centre, const Vector3& size, const Color& color,
+PartShape Block(const char* name, const Vector3& centre, const Vector3& size, const Color& color,
                const Vector3& euler = Vector3::zero()) {
     return {name, PrimitiveType::Box, centre, size, color, euler};
 }
 
-PartSpec Tube(const char* name, const Vector3& centre, float diameter, float length, const Color& color) {
+PartShape Tube(const char* name, const Vector3& centre, float diameter, float length, const Color& color) {
     return {name, PrimitiveType::Cylinder, centre, {diameter, length, diameter}, color};
 }
 
 // A cylinder across the weapon, as a drum magazine is held.
-PartSpec Drum(const char* name, const Vector3& centre, float diameter, float width, const Color& color) {
+PartShape Drum(const char* name, const Vector3& centre, float diameter, float width, const Color& color) {
     return {name, PrimitiveType::Cylinder, centre, {diameter, width, diameter}, color, {0.0f, 0.0f, 90.0f}};
 }
 
-PartSpec Ball(const char* name, const Vector3& centre, float diameter, const Color& color) {
+PartShape Ball(const char* name, const Vector3& centre, float diameter, const Color& color) {
     return {name, PrimitiveType::Sphere, centre, {diameter, diameter, diameter}, color};
 }
 
 // The left hand on the fore-end, its forearm reaching back to the lower left.
-void AddSupportHand(std::vector<PartSpec>& parts, const Vector3& at) {
+void AddSupportHand(std::vector<PartShape>& parts, const Vector3& at) {
     parts.push_back(Block("HandLeft", at + Vector3(-0.012f, -0.018f, 0.0f), {0.045f, 0.04f, 0.085f}, kSkin, {0, 0, -20}));
     parts.push_back(Block("ForearmLeft", at + Vector3(-0.08f, -0.1f, -0.14f), {0.05f, 0.05f, 0.3f}, kSleeve,
                           {-30.0f, 30.0f, 0.0f}));
 }
 
 // A magazine hanging from its slot, its foot swept forward by the tilt.
-std::vector<PartSpec> MagBox(const Vector3& size, float tiltDegrees, const Color& color) {
+std::vector<PartShape> MagBox(const Vector3& size, float tiltDegrees, const Color& color) {
     const float tilt = tiltDegrees * engine::Mathf::Deg2Rad;
     const Vector3 centre{0.0f, -std::cos(tilt) * size.y * 0.5f, std::sin(tilt) * size.y * 0.5f};
     return {Block("Box", centre, size, color, {-tiltDegrees, 0.0f, 0.0f})};
@@ -108,8 +108,8 @@ struct Shape {
     float barrelDiameter;
     int tubes;  // more than one: a rotary cluster
     Vector3 magSlot;
-    std::vector<PartSpec> mag;  // under the slot; none for a tube or a cylinder loaded in place
-    std::vector<PartSpec> parts;
+    std::vector<PartShape> mag;  // under the slot; none for a tube or a cylinder loaded in place
+    std::vector<PartShape> parts;
 };
 
 std::vector<Shape> Shapes() {
@@ -307,13 +307,13 @@ GameObject* Part(GameObject* parent, const std::string& name, PrimitiveType type
 }
 
 // Cylinders stand along y, two units long: a part's length along z is laid down.
-GameObject* AddPart(GameObject* parent, const PartSpec& spec) {
-    if (spec.type != PrimitiveType::Cylinder) {
-        return Part(parent, spec.name, spec.type, spec.centre, spec.size, spec.color, spec.euler);
+GameObject* AddPart(GameObject* parent, const PartShape& part) {
+    if (part.type != PrimitiveType::Cylinder) {
+        return Part(parent, part.name, part.type, part.centre, part.size, part.color, part.euler);
     }
-    const Vector3 euler = spec.euler == Vector3::zero() ? Vector3(90.0f, 0.0f, 0.0f) : spec.euler;
-    return Part(parent, spec.name, spec.type, spec.centre, {spec.size.x, spec.size.y * 0.5f, spec.size.z},
-                spec.color, euler);
+    const Vector3 euler = part.euler == Vector3::zero() ? Vector3(90.0f, 0.0f, 0.0f) : part.euler;
+    return Part(parent, part.name, part.type, part.centre, {part.size.x, part.size.y * 0.5f, part.size.z},
+                part.color, euler);
 }
 
 // Ring particles round the shock-wave weapon's muzzle, where the weapon looks for them.
@@ -348,14 +348,14 @@ GameObject* BuildWeapon(const Shape& shape) {
     GameObject* root = GameObject::Create(shape.name);
     auto* events = root->AddComponent<GunAnimEvent>();
     events->gunMesh = AddPart(root, Block("Body", shape.bodyCentre, shape.bodySize, shape.bodyColor));
-    for (const PartSpec& part : shape.parts) {
+    for (const PartShape& part : shape.parts) {
         AddPart(root, part);
     }
     AddBarrel(root, shape);
     GameObject* slot = Child(root, "MagSlot");
     slot->transform().SetLocalPosition(shape.magSlot);
     GameObject* mag = Child(slot, "Mag");
-    for (const PartSpec& part : shape.mag) {
+    for (const PartShape& part : shape.mag) {
         AddPart(mag, part);
     }
     GameObject* muzzle = Child(root, "Muzzle");

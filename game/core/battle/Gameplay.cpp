@@ -33,6 +33,16 @@ namespace holdout {
 using engine::Log;
 
 namespace {
+
+// The first entry of a reward list of the kind and value, or none.
+ConfigLuckyMissionGiftRecord* SameReward(const Gameplay::RewardList& list, eTypeLuckyGift typeGift, uint8_t value) {
+    for (const std::shared_ptr<ConfigLuckyMissionGiftRecord>& entry : list) {
+        if (entry->typeGift == typeGift && entry->value == value) {
+            return entry.get();
+        }
+    }
+    return nullptr;
+}
 // Seconds the servant cycle waits between removing one group and releasing the next.
 constexpr float kServantRespawnSeconds = 2.0f;
 // The Rocky loop's pause once only the boss is left, before the servants come again.
@@ -473,11 +483,9 @@ void Gameplay::AddTotalReward(eTypeLuckyGift typeGift, uint8_t value, int32_t nu
     if (!totalReward) {
         return;
     }
-    for (const std::shared_ptr<ConfigLuckyMissionGiftRecord>& entry : *totalReward) {
-        if (entry->typeGift == typeGift && entry->value == value) {
-            entry->number += number;
-            return;
-        }
+    if (ConfigLuckyMissionGiftRecord* entry = SameReward(*totalReward, typeGift, value)) {
+        entry->number += number;
+        return;
     }
     auto record = std::make_shared<ConfigLuckyMissionGiftRecord>();
     record->typeGift = typeGift;
@@ -493,11 +501,9 @@ void Gameplay::MergeReward(std::optional<RewardList>& list, const std::shared_pt
     if (!list || !record) {
         return;
     }
-    for (const std::shared_ptr<ConfigLuckyMissionGiftRecord>& entry : *list) {
-        if (entry->typeGift == record->typeGift && entry->value == record->value) {
-            entry->number += record->number;
-            return;
-        }
+    if (ConfigLuckyMissionGiftRecord* entry = SameReward(*list, record->typeGift, record->value)) {
+        entry->number += record->number;
+        return;
     }
     list->push_back(record);
 }
